@@ -1,0 +1,30 @@
+// The errors a handler can raise. Each carries the exact text the error report shows.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class TError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number of the form asked for.
+class TConvertError : public TError {
+public:
+    using TError::TError;
+};
+
+// Invalid operation, division by zero or overflow in real arithmetic.
+class TMathError : public TError {
+public:
+    using TError::TError;
+};
+
+inline constexpr const char* InvalidOpMessage = "Invalid floating point operation";
+inline constexpr const char* ZeroDivideMessage = "Floating point division by zero";
+inline constexpr const char* OverflowMessage = "Floating point overflow";
+
+[[noreturn]] void RaiseInvalidOp();
+[[noreturn]] void RaiseZeroDivide();
+[[noreturn]] void RaiseOverflow();

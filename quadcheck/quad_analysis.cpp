@@ -1,0 +1,91 @@
+#include "quad_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Products of two coordinate differences need up to 66 bits.
+__extension__ using TWide = __int128;
+
+std::int64_t Diff(int a, int b) { return std::int64_t{a} - b; }
+
+// |PQ| from the squared length. The sum is formed in extended, which is exact while it stays
+// below 2^64, far beyond the supported coordinates.
+Extended SideLength(TPoint p, TPoint q) {
+    const auto dx = static_cast<Extended>(Diff(p.X, q.X));
+    const auto dy = static_cast<Extended>(Diff(p.Y, q.Y));
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Sides AB and CD are parallel when both are vertical, or neither is and their slopes, each
+// formed in extended, are equal.
+bool Parallel(TPoint a, TPoint b, TPoint c, TPoint d) {
+    const std::int64_t dxAB = Diff(b.X, a.X);
+    const std::int64_t dxCD = Diff(d.X, c.X);
+    if (dxAB == 0 || dxCD == 0)
+        return dxAB == 0 && dxCD == 0;
+    const Extended slopeAB = static_cast<Extended>(Diff(b.Y, a.Y)) / static_cast<Extended>(dxAB);
+    const Extended slopeCD = static_cast<Extended>(Diff(d.Y, c.Y)) / static_cast<Extended>(dxCD);
+    return slopeAB == slopeCD;
+}
+
+bool RightAngleAt(TPoint corner, TPoint before, TPoint after) {
+    const TWide dot = TWide{Diff(corner.X, after.X)} * Diff(corner.X, before.X) +
+                      TWide{Diff(corner.Y, after.Y)} * Diff(corner.Y, before.Y);
+    return dot == 0;
+}
+
+int DeviceCoordinate(int coordinate, Extended scale, int offset) {
+    const Extended product = std::trunc(static_cast<Extended>(coordinate) * scale) + offset;
+    constexpr Extended low = std::numeric_limits<int>::min();
+    constexpr Extended high = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(product, low, high));
+}
+
+} // namespace
+
+std::string_view VerdictText(TQuadVerdict verdict) {
+    switch (verdict) {
+    case qvSquare:
+        return "квадрат";
+    case qvTrapezoid:
+        return "трапеция";
+    case qvRhombus:
+        return "ромб";
+    case qvNone:
+        break;
+    }
+    return {};
+}
+
+TQuadAnalysis AnalyseQuad(TPoint P1, TPoint P2, TPoint P3, TPoint P4) {
+    TQuadAnalysis result;
+    result.Side12 = SideLength(P1, P2);
+    result.Side23 = SideLength(P3, P2);
+    result.Side34 = SideLength(P4, P3);
+    result.Side41 = SideLength(P1, P4);
+
+    const bool equalSides = result.Side12 == result.Side34 && result.Side41 == result.Side23 &&
+                            result.Side23 == result.Side34;
+    const bool parallel = Parallel(P1, P2, P4, P3) || Parallel(P2, P3, P1, P4);
+    const bool rightAngle = RightAngleAt(P3, P2, P4);
+    if (equalSides)
+        result.Verdict = qvSquare;
+    else if (parallel)
+        result.Verdict = qvTrapezoid;
+    else if (rightAngle)
+        result.Verdict = qvRhombus;
+
+    const int maxX = std::max({P1.X, P2.X, P3.X, P4.X});
+    const int maxY = std::max({P1.Y, P2.Y, P3.Y, P4.Y});
+    result.Scale = std::int64_t{maxX} > 2 * std::int64_t{maxY} ? maxX : maxY;
+
+    const std::array<TPoint, 4> vertices{P1, P2, P3, P4};
+    for (std::size_t v = 0; v < vertices.size(); ++v)
+        result.Device[v] = {DeviceCoordinate(vertices[v].X, result.Scale, 200),
+                            DeviceCoordinate(vertices[v].Y, result.Scale, 100)};
+    return result;
+}

@@ -1,0 +1,60 @@
+#include "series.h"
+
+#include "checked_math.h"
+#include "decimal_separator.h"
+#include "display_form.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int LastTerm = 14;
+
+} // namespace
+
+Extended SeriesSum(Extended x) {
+    Extended s = 0;
+    std::int64_t factorial = 1;
+    for (int k = 0; k <= LastTerm; ++k) {
+        if (k > 0)
+            factorial *= k;
+        const Extended t = x / 2;
+        const Extended p = CheckedExp(CheckedMul(k, CheckedLn(t)));
+        const Extended term =
+            CheckedDiv(CheckedMul(p, static_cast<Extended>(k * k + 1)), static_cast<Extended>(factorial));
+        s = CheckedAdd(term, s);
+    }
+    return s;
+}
+
+Extended ExactValue(Extended x) {
+    const Extended growth = CheckedExp(x / 2);
+    const Extended inner = CheckedAdd(CheckedAdd(CheckedMul(x, x) / 4, x / 2), 1);
+    return CheckedMul(growth, inner);
+}
+
+std::string SeriesLine(Extended x, Extended s, Extended y, std::string_view separator) {
+    return "X=" + FloatToStr(x, separator) + "   S=" + FloatToStr(s, separator) +
+           "      Y=" + FloatToStr(y, separator);
+}
+
+void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std::string&)>& emit,
+                    std::string_view separator) {
+    const Extended h = CheckedSub(xk, xn) / 10;
+    Extended x = xn;
+    while (x <= xk) {
+        const Extended s = SeriesSum(x);
+        const Extended y = ExactValue(x);
+        emit(SeriesLine(x, s, y, separator));
+        const Extended next = CheckedAdd(x, h);
+        // Without this the loop would never end once h is too small to move x.
+        if (next == x)
+            break;
+        x = next;
+    }
+}
+
+void TabulateSeries(Extended xn, Extended xk,
+                    const std::function<void(const std::string&)>& emit) {
+    TabulateSeries(xn, xk, emit, DecimalSeparator());
+}

@@ -1,0 +1,49 @@
+// The error report's text and the application title.
+#include "error_report.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ErrorReportText, AddsAFullStopAfterCharactersThatSortAfterIt) {
+    const struct {
+        const char* Name;
+        std::string Message;
+        std::string Shown;
+    } cases[] = {
+        {"letter", "'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+        {"digit", "не больше 10", "не больше 10."},
+        {"empty stays empty", "", ""},
+        {"full stop is not doubled", "Done.", "Done."},
+        {"characters before the full stop", "What!", "What!"},
+        {"comma sorts before", "a,", "a,"},
+        {"slash sorts after", "a/", "a/."},
+        {"quote sorts before", "'x'", "'x'"},
+        {"Cyrillic last letter", "ромб", "ромб."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ErrorReportText(c.Message), c.Shown);
+    }
+}
+
+TEST(ApplicationTitle, IsTheFileNameUpToTheFirstDotWithTheRestLowerCase) {
+    const struct {
+        const char* Name;
+        std::string Path;
+        std::string Title;
+    } cases[] = {
+        {"plain program", "/usr/bin/sumtable", "sumtable"},
+        {"no folder", "rowsort", "rowsort"},
+        {"first letter keeps its case", "/opt/QuadCheck", "Quadcheck"},
+        {"all capitals", "./PROJECT1.EXE", "Project1"},
+        {"everything from the first dot", "/a.b/c.d.e", "c"},
+        {"dot in a folder only", "/home/u.v/prog", "prog"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ApplicationTitle(c.Path), c.Title);
+    }
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// Reading real text: the grammar, the separator, the exponent cut-off and the range.
+#include "decimal_separator.h"
+#include "errors.h"
+#include "real_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct TRealCase {
+    const char* Name;
+    std::string Text;
+    std::optional<Extended> Value; // nothing: the text must be refused
+};
+
+// Read with "," as the separator. Expected values are the compiler's correctly rounded literals.
+const TRealCase CommaCases[] = {
+    {"integer", "8", 8.0L},
+    {"fraction", "7,5", 7.5L},
+    {"one tenth", "0,1", 0.1L},
+    {"leading spaces", "  2,5", 2.5L},
+    {"trailing spaces", "2,5   ", 2.5L},
+    {"spaces both sides", " 1 ", 1.0L},
+    {"minus", "-0,25", -0.25L},
+    {"plus", "+3", 3.0L},
+    {"separator first", ",5", 0.5L},
+    {"separator last", "5,", 5.0L},
+    {"separator alone", ",", 0.0L},
+    {"sign and separator", "-,", -0.0L},
+    {"exponent", "1,5E3", 1500.0L},
+    {"small e", "2e-2", 0.02L},
+    {"exponent plus", "1E+2", 100.0L},
+    {"exponent without digits", "1e", 1.0L},
+    {"exponent sign without digits", "1E-", 1.0L},
+    {"exponent then spaces", "1E2  ", 100.0L},
+    {"exponent 500 taken whole", "1E500", 1e500L},
+    {"exponent leading zeros", "1E0000000000002", 100.0L},
+    {"long mantissa", "1234567890123456789012345678901234567890", 1234567890123456789012345678901234567890.0L},
+    {"long run of zeros", "0,00000000000000000000000000000000000000001", 1e-41L},
+    {"largest finite", "1,18973149535723176502E4932", std::numeric_limits<Extended>::max()},
+    {"negative exponent digit after cut-off", "1E-5000", std::nullopt},
+    {"below denormals reads as zero", "0,00000000001E-4941", 0.0L},
+    {"denormal kept", "1E-4940", 1e-4940L},
+    {"too large", "1E4933", std::nullopt},
+    {"just past largest", "1,1897314953572317651E4932", std::nullopt},
+    {"exponent digit after cut-off", "1E5000", std::nullopt},
+    {"exponent 499 takes a fourth digit", "1E-4990", 0.0L},
+    {"exponent 4990 leaves a digit", "1E-49900", std::nullopt},
+    {"point under comma", "0.1", std::nullopt},
+    {"two separators", "1,2,3", std::nullopt},
+    {"empty", "", std::nullopt},
+    {"spaces only", "   ", std::nullopt},
+    {"sign only", "+", std::nullopt},
+    {"exponent only", "E5", std::nullopt},
+    {"separator then exponent", ",E5", 0.0L},
+    {"space inside", "1 2", std::nullopt},
+    {"space after sign", "- 1", std::nullopt},
+    {"tab", "\t1", std::nullopt},
+    {"two signs", "--1", std::nullopt},
+    {"exponent sign twice", "1E--2", std::nullopt},
+    {"letters", "abc", std::nullopt},
+    {"infinity word", "INF", std::nullopt},
+    {"nan word", "NAN", std::nullopt},
+    {"hex float", "0x1p3", std::nullopt},
+    {"embedded NUL", std::string("1\0", 2), std::nullopt},
+};
+
+TEST(StrToFloat, CommaSeparatorGrammar) {
+    for (const TRealCase& c : CommaCases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Value) {
+            const Extended value = StrToFloat(c.Text, ",");
+            EXPECT_EQ(value, *c.Value);
+            EXPECT_EQ(std::signbit(value), std::signbit(*c.Value));
+        } else {
+            EXPECT_THROW(StrToFloat(c.Text, ","), TConvertError);
+        }
+    }
+}
+
+TEST(StrToFloat, SeparatorDecidesWhichMarkIsTheDecimalPoint) {
+    EXPECT_EQ(StrToFloat("0.1", "."), 0.1L);
+    EXPECT_THROW(StrToFloat("0,1", "."), TConvertError);
+    EXPECT_EQ(StrToFloat("2\u066B5", "\u066B"), 2.5L) << "a multi-byte separator";
+    EXPECT_THROW(StrToFloat("2\xD9", "\u066B"), TConvertError) << "half a separator";
+}
+
+TEST(StrToFloat, OneArgumentFormUsesTheProcessSeparator) {
+    SetDecimalSeparator(",");
+    EXPECT_EQ(StrToFloat("7,5"), 7.5L);
+    SetDecimalSeparator(".");
+    EXPECT_EQ(StrToFloat("7.5"), 7.5L);
+    EXPECT_THROW(StrToFloat("7,5"), TConvertError);
+}
+
+// Reading goes through the C library, whose own decimal point follows LC_NUMERIC.
+TEST(StrToFloat, IgnoresTheCLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"))
+        GTEST_SKIP() << "no locale with a comma separator is installed";
+    EXPECT_EQ(StrToFloat("2.5", "."), 2.5L);
+    EXPECT_EQ(StrToFloat("2,5", ","), 2.5L);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(StrToFloat, MessageQuotesTheWholeText) {
+    const struct {
+        std::string Text;
+        std::string Message;
+    } cases[] = {
+        {"0,1", "'0,1' is not a valid floating point value"},
+        {"", "'' is not a valid floating point value"},
+        {" x ", "' x ' is not a valid floating point value"},
+        {"1E4933", "'1E4933' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        try {
+            StrToFloat(c.Text, ".");
+            ADD_FAILURE() << "no error for '" << c.Text << "'";
+        } catch (const TConvertError& e) {
+            EXPECT_EQ(e.what(), c.Message);
+        }
+    }
+}
+
+TEST(StrToFloat, MegabyteTextsGiveAValueOrTheMessage) {
+    const std::string digits(1 << 20, '7');
+    EXPECT_THROW(StrToFloat(digits, ","), TConvertError) << "far beyond the range";
+    EXPECT_EQ(StrToFloat("0," + digits, ","), 0.7777777777777777777777777L);
+    EXPECT_EQ(StrToFloat(std::string(1 << 20, '0') + "1", ","), 1.0L);
+    EXPECT_EQ(StrToFloat("1" + std::string(1 << 20, ' '), ","), 1.0L);
+    EXPECT_THROW(StrToFloat(std::string(1 << 20, 'a'), ","), TConvertError);
+}
+
+} // namespace

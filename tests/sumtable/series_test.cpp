@@ -1,0 +1,116 @@
+// The series, its closed form, and the tabulation's lines, faults and end.
+#include "errors.h"
+#include "series.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TRun {
+    std::vector<std::string> Lines;
+    std::string Error; // empty when the run ended normally
+};
+
+TRun Tabulate(Extended xn, Extended xk) {
+    TRun run;
+    try {
+        TabulateSeries(xn, xk, [&](const std::string& line) { run.Lines.push_back(line); }, ",");
+    } catch (const TMathError& e) {
+        run.Error = e.what();
+    }
+    return run;
+}
+
+std::string Field(const std::string& line, const std::string& name, const std::string& next) {
+    const std::size_t from = line.find(name) + name.size();
+    return line.substr(from, next.empty() ? std::string::npos : line.find(next) - from);
+}
+
+TEST(TabulateSeries, DefaultRangeGivesElevenLines) {
+    const TRun run = Tabulate(0.1L, 1.0L);
+    ASSERT_EQ(run.Error, "");
+    ASSERT_EQ(run.Lines.size(), 11u);
+    EXPECT_EQ(run.Lines.front(), "X=0,1   S=1,10646282893577      Y=1,10646282893577");
+    EXPECT_EQ(run.Lines.back(), "X=1   S=2,88526222372522      Y=2,88526222372522");
+    std::vector<std::string> xs;
+    for (const std::string& line : run.Lines) {
+        xs.push_back(Field(line, "X=", "   S="));
+        EXPECT_EQ(Field(line, "S=", "      Y="), Field(line, "Y=", "")) << "S and Y agree";
+    }
+    EXPECT_EQ(xs, (std::vector<std::string>{"0,1", "0,19", "0,28", "0,37", "0,46", "0,55", "0,64",
+                                            "0,73", "0,82", "0,91", "1"}));
+}
+
+TEST(TabulateSeries, EndsAndFailsWhereTheRangeSays) {
+    const struct {
+        const char* Name;
+        Extended Xn, Xk;
+        std::size_t Lines;
+        std::string Error;
+    } cases[] = {
+        {"start above end emits nothing", 2, 1, 0, ""},
+        {"overflow in the exponential after three lines", 20000, 30000, 3, OverflowMessage},
+        {"start at zero", 0, 1, 0, ZeroDivideMessage},
+        {"start at minus zero", -0.0L, 1, 0, ZeroDivideMessage},
+        {"start below zero", -1, 1, 0, InvalidOpMessage},
+        {"range too wide to subtract", -1e4932L, 1e4932L, 0, OverflowMessage},
+        {"equal ends emit one line", 5, 5, 1, ""},
+        {"step too small to move x emits one line", 0x1p14L, 0x1p14L + 0x1p-47L, 1, ""},
+        {"step just large enough to move x", 0x1p14L, 0x1p14L + 0x1p-46L, 9, ""},
+        {"equal ends at zero still fail", 0, 0, 0, ZeroDivideMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TRun run = Tabulate(c.Xn, c.Xk);
+        EXPECT_EQ(run.Lines.size(), c.Lines);
+        EXPECT_EQ(run.Error, c.Error);
+    }
+}
+
+TEST(TabulateSeries, LinesBeforeAnOverflowAreEmittedAsTheyForm) {
+    const TRun run = Tabulate(20000, 30000);
+    ASSERT_EQ(run.Lines.size(), 3u);
+    EXPECT_EQ(Field(run.Lines[0], "X=", "   S="), "20000");
+    EXPECT_EQ(Field(run.Lines[1], "X=", "   S="), "21000");
+    EXPECT_EQ(Field(run.Lines[2], "X=", "   S="), "22000");
+}
+
+TEST(TabulateSeries, PointSeparatorShowsPoints) {
+    std::vector<std::string> lines;
+    TabulateSeries(0.1L, 1.0L, [&](const std::string& line) { lines.push_back(line); }, ".");
+    EXPECT_EQ(lines.front(), "X=0.1   S=1.10646282893577      Y=1.10646282893577");
+}
+
+TEST(SeriesSum, FailsForXAtOrBelowZero) {
+    const struct {
+        const char* Name;
+        Extended X;
+        std::string Error;
+    } cases[] = {
+        {"zero", 0, ZeroDivideMessage},
+        {"minus zero", -0.0L, ZeroDivideMessage},
+        {"below zero", -0.5L, InvalidOpMessage},
+        {"half the smallest denormal is zero", std::numeric_limits<Extended>::denorm_min(),
+         ZeroDivideMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            SeriesSum(c.X);
+            ADD_FAILURE() << "no error";
+        } catch (const TMathError& e) {
+            EXPECT_EQ(e.what(), c.Error);
+        }
+    }
+}
+
+TEST(SeriesSum, FirstTermIsExactlyOneAndTheSumMatchesTheClosedFormNearZero) {
+    EXPECT_EQ(SeriesSum(1e-300L), 1.0L);
+    EXPECT_NEAR(static_cast<double>(SeriesSum(0.5L)), static_cast<double>(ExactValue(0.5L)), 1e-15);
+}
+
+} // namespace
