@@ -1,0 +1,70 @@
+#include "main_form.h"
+
+#include "display_form.h"
+#include "errors.h"
+#include "int_text.h"
+#include "real_text.h"
+
+namespace {
+
+// Reads a count and refuses one the 10 x 10 store cannot hold.
+int ReadCount(const TEdit& edit, const char* tooLargeMessage) {
+    const int count = StrToInt(edit.Text());
+    if (count > TMatrixStore::Capacity)
+        throw TError(tooLargeMessage);
+    return count;
+}
+
+} // namespace
+
+TForm1::TForm1()
+    : TForm({.Caption = "Лабораторная работа № 4 вариант 9",
+             .Left = 342,
+             .Top = 187,
+             .Width = 565,
+             .Height = 387,
+             .Color = 12615935,
+             .Font = {.Height = -10}}) {
+    SetTabOrder({&Edit1, &Edit2, &Button1, &StringGrid1, &StringGrid2, &Button2, &BitBtn1});
+}
+
+void TForm1::FormCreate() {
+    Edit1.SetText("3");
+    Edit2.SetText("3");
+    StringGrid1.SetCell(0, 0, "Массив А");
+    StringGrid2.SetCell(0, 0, "Массив B");
+    Build();
+}
+
+void TForm1::Button1Click() { Build(); }
+
+void TForm1::Build() {
+    Store.N = ReadCount(Edit1, "Число столбцов N должно быть не больше 10");
+    Store.M = ReadCount(Edit2, "Число строк M должно быть не больше 10");
+    StringGrid1.SetRowCount(Store.M + 1);
+    StringGrid1.SetColCount(Store.N + 1);
+    StringGrid2.SetRowCount(Store.M + 1);
+    StringGrid2.SetColCount(Store.N + 1);
+    for (int i = 1; i <= Store.N; ++i) {
+        StringGrid1.SetCell(i, 0, "i=" + IntToStr(i));
+        StringGrid2.SetCell(i, 0, "i=" + IntToStr(i));
+    }
+    for (int j = 1; j <= Store.M; ++j) {
+        StringGrid1.SetCell(0, j, "j=" + IntToStr(j));
+        StringGrid2.SetCell(0, j, "j=" + IntToStr(j));
+    }
+    Store.BuildMatrix([this](int i, int j, int digit) {
+        StringGrid1.SetCell(i, j, IntToStr(digit));
+        StringGrid2.SetCell(i, j, "");
+    });
+}
+
+void TForm1::Button2Click() {
+    for (int i = 1; i <= Store.N; ++i)
+        for (int j = 1; j <= Store.M; ++j)
+            Store.A[i][j] = StrToFloat(StringGrid1.Cells(i, j));
+    Store.OrderRows();
+    for (int i = 1; i <= Store.N; ++i)
+        for (int j = 1; j <= Store.M; ++j)
+            StringGrid2.SetCell(i, j, FloatToStr(Store.B[i][j]));
+}

@@ -1,0 +1,27 @@
+#include "main_form.h"
+
+#include "real_text.h"
+#include "series.h"
+
+TForm1::TForm1()
+    : TForm({.Caption = "Лабораторная работа  № 3  вариант 9",
+             .Left = 673,
+             .Top = 230,
+             .Width = 418,
+             .Height = 357,
+             .Color = 12615935,
+             .Font = {.Height = -10}}) {
+    SetTabOrder({&Edit1, &Edit2, &Memo1, &Button1});
+}
+
+void TForm1::FormCreate() {
+    Edit1.SetText("0,1");
+    Edit2.SetText("1");
+    Memo1.Clear();
+}
+
+void TForm1::Button1Click() {
+    const Extended Xn = StrToFloat(Edit1.Text());
+    const Extended Xk = StrToFloat(Edit2.Text());
+    TabulateSeries(Xn, Xk, [this](const std::string& line) { Memo1.Lines.Add(line); });
+}

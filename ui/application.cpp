@@ -1,0 +1,47 @@
+#include "application.h"
+
+#include "decimal_separator.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLocale>
+
+namespace {
+
+class TLocaleWatcher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange && watched == qApp)
+            TakeDecimalSeparatorFromLocale();
+        return false;
+    }
+};
+
+} // namespace
+
+void TakeDecimalSeparatorFromLocale() {
+    SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+}
+
+std::unique_ptr<QObject> WatchLocale() {
+    auto watcher = std::make_unique<TLocaleWatcher>();
+    qApp->installEventFilter(watcher.get());
+    return watcher;
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : app_(std::make_unique<QApplication>(argc, argv)) {
+    TakeDecimalSeparatorFromLocale();
+    localeWatcher_ = WatchLocale();
+}
+
+TApplication::~TApplication() {
+    mainForm_.reset();
+    localeWatcher_.reset();
+}
+
+int TApplication::Run() {
+    if (mainForm_)
+        mainForm_->Show();
+    return QApplication::exec();
+}

@@ -1,0 +1,40 @@
+// The application object: initialises the toolkit, keeps the decimal separator in step with the
+// user's locale, creates the main window and runs the message loop until it closes.
+#pragma once
+
+#include "form.h"
+
+#include <memory>
+
+class QApplication;
+class QObject;
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Creates the main window and runs its creation handler.
+    template <class TMainForm>
+    void CreateForm() {
+        mainForm_ = std::make_unique<TMainForm>();
+        mainForm_->RunCreationHandler();
+    }
+
+    // Shows the main window and runs the message loop until it is closed.
+    int Run();
+
+private:
+    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<QObject> localeWatcher_;
+    std::unique_ptr<TForm> mainForm_;
+};
+
+// Reads the decimal separator from the user's locale into the process-wide setting.
+void TakeDecimalSeparatorFromLocale();
+
+// Keeps the separator current: re-reads it whenever the application hears of a locale change.
+// The watcher lives as long as the returned object.
+std::unique_ptr<QObject> WatchLocale();

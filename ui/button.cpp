@@ -1,0 +1,28 @@
+#include "button.h"
+
+#include "form.h"
+#include "qt_font.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+
+TButton::TButton(TForm& form, const TBounds& bounds, const std::string& caption,
+                 std::function<void()> onClick, const TButtonStyle& style)
+    : TControl(form, new QPushButton(QString::fromStdString(caption)), bounds) {
+    if (style.Font)
+        Button()->setFont(ToQFont(*style.Font));
+    if (style.HandCursor)
+        Button()->setCursor(Qt::PointingHandCursor);
+    QObject::connect(Button(), &QPushButton::clicked, Button(),
+                     [&form, onClick = std::move(onClick)] { form.RunHandler(onClick); });
+}
+
+std::string TButton::Caption() const { return Button()->text().toStdString(); }
+
+QPushButton* TButton::Button() const { return static_cast<QPushButton*>(Widget()); }
+
+TBitBtn::TBitBtn(TForm& form, const TBounds& bounds)
+    : TButton(form, bounds, "&Close", [&form] { form.Close(); }) {
+    Button()->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
+}

@@ -1,0 +1,13 @@
+#include "control.h"
+
+#include "form.h"
+
+#include <QWidget>
+
+TControl::TControl(TForm& form, QWidget* widget, const TBounds& bounds)
+    : form_(form), widget_(widget) {
+    widget->setParent(form.Widget());
+    widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+TControl::~TControl() = default;

@@ -1,0 +1,12 @@
+#include "edit.h"
+
+#include <QLineEdit>
+
+TEdit::TEdit(TForm& form, const TBounds& bounds, const std::string& text)
+    : TControl(form, new QLineEdit, bounds), edit_(static_cast<QLineEdit*>(Widget())) {
+    SetText(text);
+}
+
+std::string TEdit::Text() const { return edit_->text().toStdString(); }
+
+void TEdit::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }

@@ -1,0 +1,69 @@
+#include "form.h"
+
+#include "control.h"
+#include "error_box.h"
+#include "error_report.h"
+#include "qt_color.h"
+#include "qt_font.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <exception>
+
+namespace {
+
+// The layouts give outer sizes; the window manager adds its own frame around the client area,
+// so the client area is the outer size less a classic frame: 4 pixels on each side and a
+// 19-pixel caption.
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 27;
+
+} // namespace
+
+TForm::TForm(const TFormLayout& layout)
+    : window_(std::make_unique<QWidget>()), errorReporter_(ShowErrorBox) {
+    window_->setWindowTitle(QString::fromStdString(layout.Caption));
+    window_->move(layout.Left, layout.Top);
+    window_->resize(layout.Width - FrameWidth, layout.Height - FrameHeight);
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, ToQColor(layout.Color));
+    window_->setPalette(palette);
+    window_->setAutoFillBackground(true);
+    window_->setFont(ToQFont(layout.Font));
+}
+
+TForm::~TForm() = default;
+
+void TForm::RunCreationHandler() {
+    RunHandler([this] { FormCreate(); });
+}
+
+void TForm::RunHandler(const std::function<void()>& handler) {
+    std::string message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "Unknown error";
+    }
+    const std::string title =
+        ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
+    errorReporter_(title, ErrorReportText(message));
+}
+
+void TForm::Show() { window_->show(); }
+void TForm::Close() { window_->close(); }
+
+std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
+
+void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
+    const TControl* previous = nullptr;
+    for (const TControl* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous->Widget(), control->Widget());
+        previous = control;
+    }
+}

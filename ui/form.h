@@ -1,0 +1,60 @@
+// A program's main window: caption, placement, background, font, and the error report for the
+// handlers of its controls.
+#pragma once
+
+#include "color.h"
+#include "font.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class QWidget;
+class TControl;
+
+struct TFormLayout {
+    std::string Caption;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0; // outer size, frame and caption included
+    int Height = 0;
+    TColor Color = clBtnFace;
+    TFont Font;
+};
+
+// Shows an error that escaped a handler: the application title and the report's text.
+using TErrorReporter = std::function<void(const std::string& title, const std::string& text)>;
+
+class TForm {
+public:
+    explicit TForm(const TFormLayout& layout);
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    // Runs the creation handler; a failure in it is reported like any handler's.
+    void RunCreationHandler();
+
+    // Runs a handler to completion. An error it raises ends it at the failing step and is
+    // shown through the error reporter; what it changed before stays changed.
+    void RunHandler(const std::function<void()>& handler);
+
+    void SetErrorReporter(TErrorReporter reporter) { errorReporter_ = std::move(reporter); }
+
+    void Show();
+    void Close();
+
+    std::string Caption() const;
+    QWidget* Widget() const { return window_.get(); }
+
+protected:
+    virtual void FormCreate() {}
+
+    // Tab order of the focusable controls, first to last.
+    void SetTabOrder(std::initializer_list<const TControl*> controls);
+
+private:
+    std::unique_ptr<QWidget> window_;
+    TErrorReporter errorReporter_;
+};

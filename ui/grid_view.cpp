@@ -1,0 +1,176 @@
+#include "grid_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Sizes of a cell with the line after it: 64 by 24 pixels of cell, one of line.
+constexpr int ColumnWidth = 65;
+constexpr int RowHeight = 25;
+constexpr Qt::Alignment TextAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+void SetUpHeader(QHeaderView* header) {
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(1);
+    header->setDefaultSectionSize(header->orientation() == Qt::Horizontal ? ColumnWidth : RowHeight);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(TextAlignment);
+}
+
+} // namespace
+
+int TGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cells_.RowCount() - cells_.FixedRows();
+}
+
+int TGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cells_.ColCount() - cells_.FixedCols();
+}
+
+QVariant TGridModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(TextAlignment);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    return QString::fromStdString(
+        cells_.Cell(index.column() + cells_.FixedCols(), index.row() + cells_.FixedRows()));
+}
+
+bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    cells_.SetCell(index.column() + cells_.FixedCols(), index.row() + cells_.FixedRows(),
+                   value.toString().toStdString());
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal)
+        return QString::fromStdString(cells_.Cell(section + cells_.FixedCols(), 0));
+    return QString::fromStdString(cells_.Cell(0, section + cells_.FixedRows()));
+}
+
+void TGridModel::CellChanged(int col, int row) {
+    const int tableCol = col - cells_.FixedCols();
+    const int tableRow = row - cells_.FixedRows();
+    if (tableRow >= 0 && tableRow < rowCount() && tableCol >= 0 && tableCol < columnCount()) {
+        const QModelIndex changed = index(tableRow, tableCol);
+        emit dataChanged(changed, changed);
+    } else if (row == 0 && cells_.FixedRows() > 0 && tableCol >= 0 && tableCol < columnCount()) {
+        emit headerDataChanged(Qt::Horizontal, tableCol, tableCol);
+    } else if (col == 0 && cells_.FixedCols() > 0 && tableRow >= 0 && tableRow < rowCount()) {
+        emit headerDataChanged(Qt::Vertical, tableRow, tableRow);
+    }
+}
+
+// The top left cell when both a fixed row and a fixed column are shown; drawn as a header
+// section.
+class TGridCorner : public QWidget {
+public:
+    TGridCorner(const TGridCells& cells, QWidget* parent) : QWidget(parent), cells_(cells) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionHeader option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.text = QString::fromStdString(cells_.Cell(0, 0));
+        option.textAlignment = TextAlignment;
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+    }
+
+private:
+    const TGridCells& cells_;
+};
+
+TGridView::TGridView()
+    : model_(new TGridModel(cells_)), corner_(new TGridCorner(cells_, this)) {
+    model_->setParent(this);
+    setModel(model_);
+    SetUpHeader(horizontalHeader());
+    SetUpHeader(verticalHeader());
+    horizontalHeader()->setFixedHeight(RowHeight);
+    verticalHeader()->setFixedWidth(ColumnWidth);
+    setCornerButtonEnabled(false);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    // Tab moves on to the next control, not the next cell.
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    ShowFixedCells();
+}
+
+// The model reads the cells, which go before the view's base: part them first.
+TGridView::~TGridView() {
+    setModel(nullptr);
+    delete model_;
+}
+
+void TGridView::ShowFixedCells() {
+    horizontalHeader()->setVisible(cells_.FixedRows() > 0);
+    verticalHeader()->setVisible(cells_.FixedCols() > 0);
+    updateGeometries();
+    corner_->update();
+}
+
+void TGridView::updateGeometries() {
+    QTableView::updateGeometries();
+    const bool both = cells_.FixedRows() > 0 && cells_.FixedCols() > 0;
+    corner_->setVisible(both);
+    if (both) {
+        corner_->setGeometry(frameWidth(), frameWidth(), ColumnWidth, RowHeight);
+        corner_->raise();
+    }
+}
+
+std::string TGridView::SelectionText() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return {};
+    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    std::string text;
+    for (int row = top; row <= bottom; ++row) {
+        for (int col = left; col <= right; ++col) {
+            if (col > left)
+                text += '\t';
+            text += cells_.Cell(col + cells_.FixedCols(), row + cells_.FixedRows());
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void TGridView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(SelectionText()));
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

@@ -1,0 +1,54 @@
+// Internal to ui/: how a TStringGrid shows its cells. The model maps the ordinary cells to a
+// table and the fixed row and column to the headers; the view adds the corner cell and copying.
+#pragma once
+
+#include "grid_cells.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+class TGridModel : public QAbstractTableModel {
+public:
+    explicit TGridModel(TGridCells& cells) : cells_(cells) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Call around a change of the counts.
+    void BeginReshape() { beginResetModel(); }
+    void EndReshape() { endResetModel(); }
+    // Call after the text of cell (col, row) changed in the store.
+    void CellChanged(int col, int row);
+
+private:
+    TGridCells& cells_;
+};
+
+class TGridCorner;
+
+class TGridView : public QTableView {
+public:
+    TGridView();
+    ~TGridView() override;
+
+    TGridCells& Cells() { return cells_; }
+    const TGridCells& Cells() const { return cells_; }
+    TGridModel& Model() { return *model_; }
+
+    // Shows the headers and the corner that the fixed counts call for.
+    void ShowFixedCells();
+    std::string SelectionText() const;
+
+protected:
+    void updateGeometries() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TGridCells cells_;
+    TGridModel* model_;
+    TGridCorner* corner_;
+};

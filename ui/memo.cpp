@@ -1,0 +1,45 @@
+#include "memo.h"
+
+#include "qt_color.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace {
+
+QPlainTextEdit* NewTextBox(TColor color) {
+    auto* edit = new QPlainTextEdit;
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    edit->setPalette(palette);
+    return edit;
+}
+
+} // namespace
+
+void TMemoLines::Add(const std::string& line) {
+    edit_->appendPlainText(QString::fromStdString(line));
+}
+
+int TMemoLines::Count() const {
+    return edit_->document()->isEmpty() ? 0 : edit_->document()->blockCount();
+}
+
+std::string TMemoLines::operator[](int index) const {
+    return edit_->document()->findBlockByNumber(index).text().toStdString();
+}
+
+TMemo::TMemo(TForm& form, const TBounds& bounds, const std::string& text, TColor color)
+    : TControl(form, NewTextBox(color), bounds),
+      Lines(static_cast<QPlainTextEdit*>(Widget())) {
+    static_cast<QPlainTextEdit*>(Widget())->setPlainText(QString::fromStdString(text));
+}
+
+void TMemo::Clear() { static_cast<QPlainTextEdit*>(Widget())->clear(); }
+
+std::string TMemo::Text() const {
+    return static_cast<QPlainTextEdit*>(Widget())->toPlainText().toStdString();
+}

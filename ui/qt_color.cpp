@@ -1,0 +1,21 @@
+#include "qt_color.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+QColor ToQColor(TColor color) {
+    const QPalette palette = QGuiApplication::palette();
+    if (color == clBtnFace)
+        return palette.color(QPalette::Button);
+    if (color == clWindowText)
+        return palette.color(QPalette::WindowText);
+    const auto bits = static_cast<std::uint32_t>(color);
+    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
+                  static_cast<int>((bits >> 16) & 0xFF));
+}
+
+TColor FromQColor(const QColor& color) {
+    return static_cast<TColor>(static_cast<std::uint32_t>(color.red()) |
+                               static_cast<std::uint32_t>(color.green()) << 8 |
+                               static_cast<std::uint32_t>(color.blue()) << 16);
+}

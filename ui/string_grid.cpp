@@ -1,0 +1,43 @@
+#include "string_grid.h"
+
+#include "grid_view.h"
+#include "qt_color.h"
+
+TStringGrid::TStringGrid(TForm& form, const TBounds& bounds, TColor color)
+    : TControl(form, new TGridView, bounds) {
+    QPalette palette = View()->palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    View()->setPalette(palette);
+}
+
+TGridView* TStringGrid::View() const { return static_cast<TGridView*>(Widget()); }
+
+int TStringGrid::ColCount() const { return View()->Cells().ColCount(); }
+int TStringGrid::RowCount() const { return View()->Cells().RowCount(); }
+int TStringGrid::FixedCols() const { return View()->Cells().FixedCols(); }
+int TStringGrid::FixedRows() const { return View()->Cells().FixedRows(); }
+
+void TStringGrid::SetColCount(int count) {
+    View()->Model().BeginReshape();
+    View()->Cells().SetColCount(count);
+    View()->Model().EndReshape();
+    View()->ShowFixedCells();
+}
+
+void TStringGrid::SetRowCount(int count) {
+    View()->Model().BeginReshape();
+    View()->Cells().SetRowCount(count);
+    View()->Model().EndReshape();
+    View()->ShowFixedCells();
+}
+
+std::string TStringGrid::Cells(int col, int row) const { return View()->Cells().Cell(col, row); }
+
+void TStringGrid::SetCell(int col, int row, const std::string& text) {
+    View()->Cells().SetCell(col, row, text);
+    View()->Model().CellChanged(col, row);
+    if (col == 0 && row == 0)
+        View()->ShowFixedCells();
+}
+
+std::string TStringGrid::SelectionText() const { return View()->SelectionText(); }
