@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, skipping those already installed.
+# Installs the Debian packages the build, the programs and the tests need, skipping those
+# already installed.
 set -euo pipefail
 
 packages=(
     cmake g++ pkg-config
+    qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
     libgtest-dev libmpfr-dev
+    xvfb xdotool imagemagick locales
 )
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A locale with a comma separator, for the tests that prove reading and showing numbers ignore
+# the C library's locale.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+    $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi

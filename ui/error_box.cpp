@@ -1,11 +1,88 @@
 #include "error_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int MessageWidth = 420;
+
+// The message as a label would show it, but able to break long words and to scroll.
+QPlainTextEdit* NewMessageView(const QString& text, QWidget* parent) {
+    auto* view = new QPlainTextEdit(text, parent);
+    view->setReadOnly(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    view->setPalette(palette);
+    return view;
+}
+
+// Tall enough for the whole message, but never taller than half the screen.
+int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
+    const QFontMetrics metrics(view->font());
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, MessageWidth, 1 << 20),
+                                              Qt::TextWrapAnywhere, view->toPlainText().left(20000));
+    const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    const int limit = screen ? screen->availableGeometry().height() / 2 : 400;
+    return std::min(bounds.height() + 2 * metrics.height(), limit);
+}
+
+} // namespace
+
+TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
+    : QDialog(parent), text_(text) {
+    setWindowTitle(title);
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                        .pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignTop);
+
+    QPlainTextEdit* message = NewMessageView(text, this);
+    message->setFixedWidth(MessageWidth);
+    message->setFixedHeight(MessageHeight(message, this));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon);
+    row->addWidget(message);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+}
+
+void TErrorBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(windowTitle() + "\n\n" + text_ + "\n");
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    TErrorBox box(QString::fromStdString(title), QString::fromStdString(text),
+                  QApplication::activeWindow());
     box.exec();
 }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts a program under its own Xvfb, presses a button with the mouse as a user would, and
+# checks the screen and that the program is still running.
+#
+#   press_and_look.sh PROGRAM BUTTON_X BUTTON_Y CHECK...
+#
+# Positions are inside the window's client area. Each CHECK is one of
+#   pixel:X,Y=R,G,B      the pixel at X,Y after the press has that colour
+#   changed:X,Y,W,H      the press changed what that rectangle shows
+# SHOTS=DIR keeps the screenshots: the screen before and after the press, and the window after
+# it as DIR/PROGRAM.png.
+set -euo pipefail
+
+program=$1 button_x=$2 button_y=$3
+shift 3
+work=$(mktemp -d)
+shots=${SHOTS:-$work}
+name=$(basename "$program")
+
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL ($name): $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# A comma locale, so that sumtable's starting "0,1" reads as a number.
+LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" 2>"$work/stderr" &
+app=$!
+
+window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1) ||
+    fail "no window appeared"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X top=$Y
+
+import -window root "$shots/$name-before.png"
+xdotool mousemove $((left + button_x)) $((top + button_y)) click 1
+sleep 1
+import -window root "$shots/$name-after.png"
+
+kill -0 "$app" 2>/dev/null || fail "the program ended after the press"
+[ -n "${SHOTS:-}" ] && import -window "$window" "$shots/$name.png"
+
+colour() { # file x y
+    convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r+0.5)],%[fx:int(255*p{'"$2"','"$3"'}.g+0.5)],%[fx:int(255*p{'"$2"','"$3"'}.b+0.5)]' info:
+}
+
+for check in "$@"; do
+    case $check in
+    pixel:*)
+        IFS=',=' read -r x y r g b <<<"${check#pixel:}"
+        got=$(colour "$shots/$name-after.png" $((left + x)) $((top + y)))
+        [ "$got" = "$r,$g,$b" ] || fail "pixel $x,$y is $got, expected $r,$g,$b"
+        ;;
+    changed:*)
+        IFS=',' read -r x y w h <<<"${check#changed:}"
+        crop="${w}x${h}+$((left + x))+$((top + y))"
+        convert "$shots/$name-before.png" -crop "$crop" "$work/before.png"
+        convert "$shots/$name-after.png" -crop "$crop" "$work/after.png"
+        diff=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+        [[ $diff =~ ^[0-9]+$ ]] || fail "cannot compare the screenshots: $diff"
+        [ "$diff" != "0" ] || fail "the press changed nothing in $crop"
+        ;;
+    *) fail "unknown check $check" ;;
+    esac
+done
+echo "OK ($name): pressed at $button_x,$button_y; $# checks hold"

@@ -1,0 +1,76 @@
+// The quadcheck window driven as a user drives it.
+#include "main_form.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+class QuadcheckWindow : public TOpenWindow<TForm1> {
+protected:
+    std::array<std::string, 8> Fields() const {
+        return {form.Edit1.Text(), form.Edit2.Text(), form.Edit3.Text(), form.Edit4.Text(),
+                form.Edit5.Text(), form.Edit6.Text(), form.Edit7.Text(), form.Edit8.Text()};
+    }
+
+    // After every press: white around, a red square outlined in black from (100, 0) to (300, 200).
+    void ExpectTheSquare() const {
+        const struct {
+            const char* Name;
+            int X, Y;
+            TColor Color;
+        } pixels[] = {
+            {"top left corner", 100, 0, clBlack},      {"bottom right corner", 300, 200, clBlack},
+            {"top right corner", 300, 0, clBlack},     {"bottom left corner", 100, 200, clBlack},
+            {"left side", 100, 100, clBlack},          {"bottom side", 200, 200, clBlack},
+            {"inside", 200, 100, clRed},               {"inside by the corner", 101, 1, clRed},
+            {"inside by the far corner", 299, 199, clRed}, {"left of it", 99, 100, clWhite},
+            {"right of it", 301, 100, clWhite},        {"below it", 200, 201, clWhite},
+            {"far corner of the picture", 520, 360, clWhite},
+        };
+        for (const auto& p : pixels) {
+            SCOPED_TRACE(p.Name);
+            EXPECT_EQ(form.Image1.Pixel(p.X, p.Y), p.Color);
+        }
+    }
+};
+
+const std::array<std::string, 8> Square = {"10", "10", "-10", "10", "-10", "-10", "10", "-10"};
+
+TEST_F(QuadcheckWindow, BeforeTheFirstPressThereIsNoPicture) {
+    EXPECT_EQ(form.Caption(), "Form1");
+    EXPECT_FALSE(form.Image1.HasPicture());
+    EXPECT_EQ(form.Label9.Caption(), "Label9");
+    EXPECT_EQ(form.Label10.Caption(), "Label10");
+    EXPECT_EQ(form.Label11.Caption(), "Label11");
+    EXPECT_EQ(Fields(), (std::array<std::string, 8>{}));
+}
+
+TEST_F(QuadcheckWindow, EveryPressFillsTheSquareNamesItAndDrawsIt) {
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        Click(form.Button1);
+        EXPECT_EQ(Fields(), Square);
+        EXPECT_EQ(form.Label9.Caption(), "квадрат");
+        EXPECT_EQ(form.Label10.Caption(), "Label10");
+        EXPECT_EQ(form.Label11.Caption(), "Label11");
+        EXPECT_EQ(form.Image1.PictureWidth(), 521);
+        EXPECT_EQ(form.Image1.PictureHeight(), 361);
+        ExpectTheSquare();
+    }
+    EXPECT_TRUE(errors.Reports.empty());
+}
+
+TEST_F(QuadcheckWindow, TypedCoordinatesAreReplaced) {
+    TypeInto(form.Edit1, "abc");
+    TypeInto(form.Edit6, "99999999999");
+    TypeInto(form.Edit8, "");
+    Click(form.Button1);
+    EXPECT_EQ(Fields(), Square);
+    ExpectTheSquare();
+    EXPECT_TRUE(errors.Reports.empty());
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The rowsort window driven as a user drives it.
+#include "decimal_separator.h"
+#include "main_form.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TCells = std::vector<std::vector<std::string>>;
+
+class RowsortWindow : public TOpenWindow<TForm1> {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator(",");
+        TOpenWindow::SetUp();
+    }
+
+    void Build(const std::string& n, const std::string& m) {
+        TypeInto(form.Edit1, n);
+        TypeInto(form.Edit2, m);
+        Click(form.Button1);
+    }
+};
+
+TEST_F(RowsortWindow, StartsWithTheFirstMatrixAndOrdersIt) {
+    EXPECT_EQ(form.Caption(), "Лабораторная работа № 4 вариант 9");
+    EXPECT_EQ(form.Edit1.Text(), "3");
+    EXPECT_EQ(form.Edit2.Text(), "3");
+    for (const TStringGrid* grid : {&form.StringGrid1, &form.StringGrid2}) {
+        EXPECT_EQ(grid->ColCount(), 4);
+        EXPECT_EQ(grid->RowCount(), 4);
+        EXPECT_EQ(grid->Cells(2, 0), "i=2");
+        EXPECT_EQ(grid->Cells(0, 3), "j=3");
+    }
+    EXPECT_EQ(form.StringGrid1.Cells(0, 0), "Массив \u0410") << "Cyrillic A";
+    EXPECT_EQ(form.StringGrid2.Cells(0, 0), "Массив B") << "Latin B";
+    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3), (TCells{{"0", "2", "3"}, {"0", "2", "1"}, {"8", "6", "3"}}));
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"", "", ""}, {"", "", ""}, {"", "", ""}}));
+
+    Click(form.Button2);
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}));
+    Click(form.Button2);
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}))
+        << "a second press reloads the given matrix";
+    EXPECT_TRUE(errors.Reports.empty());
+}
+
+TEST_F(RowsortWindow, SecondBuildShowsTheNextMatrixAndEmptiesTheOrderedOne) {
+    Click(form.Button2);
+    Click(form.Button1);
+    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3), (TCells{{"4", "0", "2"}, {"0", "8", "9"}, {"4", "0", "3"}}));
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"", "", ""}, {"", "", ""}, {"", "", ""}}));
+    Click(form.Button2);
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"0", "8", "9"}, {"4", "0", "2"}, {"4", "0", "3"}}));
+}
+
+TEST_F(RowsortWindow, TypedValuesTakePartAndShowInDisplayForm) {
+    TypeIntoCell(form.StringGrid1, 1, 2, "7,5");
+    TypeIntoCell(form.StringGrid1, 3, 3, "-1E20");
+    Click(form.Button2);
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
+              (TCells{{"8", "6", "-1E20"}, {"7,5", "2", "1"}, {"0", "2", "3"}}));
+}
+
+TEST_F(RowsortWindow, ACellThatIsNotRealTextStopsTheComputeAtThatCell) {
+    Click(form.Button2);
+    const TCells ordered = GridRows(form.StringGrid2, 3, 3);
+    TypeIntoCell(form.StringGrid1, 1, 1, "5");
+    TypeIntoCell(form.StringGrid1, 2, 2, "");
+    Click(form.Button2);
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'' is not a valid floating point value."});
+    EXPECT_EQ(form.Store.A[1][1], 5) << "cells loaded before the bad one stay loaded";
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), ordered);
+
+    TypeIntoCell(form.StringGrid1, 2, 2, "2.5");
+    Click(form.Button2);
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'2.5' is not a valid floating point value."});
+}
+
+TEST_F(RowsortWindow, CountsOfZeroOrLessGiveUpTheHeadersAndDrawNothing) {
+    const std::uint32_t state = form.Store.RandomState;
+    Build("0", "-4");
+    EXPECT_TRUE(errors.Reports.empty());
+    EXPECT_EQ(form.StringGrid1.ColCount(), 1);
+    EXPECT_EQ(form.StringGrid1.RowCount(), 1);
+    EXPECT_EQ(form.StringGrid1.FixedCols(), 0);
+    EXPECT_EQ(form.StringGrid2.FixedRows(), 0);
+    EXPECT_EQ(form.Store.RandomState, state) << "no digits drawn";
+    Click(form.Button2);
+    EXPECT_TRUE(errors.Reports.empty());
+
+    Build("2", "2");
+    EXPECT_EQ(form.StringGrid1.ColCount(), 3);
+    EXPECT_EQ(form.StringGrid1.FixedCols(), 0) << "the header column is not restored";
+    EXPECT_EQ(form.StringGrid1.Cells(0, 0), "Массив \u0410");
+}
+
+TEST_F(RowsortWindow, BadSecondCountKeepsTheNewFirstCountAndTheGrids) {
+    Build("2", "x");
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'x' is not a valid integer value."});
+    EXPECT_EQ(form.Store.N, 2);
+    EXPECT_EQ(form.Store.M, 3);
+    EXPECT_EQ(form.StringGrid1.ColCount(), 4) << "grids unchanged";
+    Click(form.Button2);
+    EXPECT_TRUE(errors.Reports.empty());
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"8", "6", ""}, {"0", "2", ""}, {"0", "2", ""}}))
+        << "the new N with the old M";
+}
+
+TEST_F(RowsortWindow, BadFirstCountChangesNothing) {
+    Build("three", "2");
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'three' is not a valid integer value."});
+    EXPECT_EQ(form.Store.N, 3);
+    EXPECT_EQ(form.Store.M, 3);
+}
+
+TEST_F(RowsortWindow, CountsAboveTenAreRefusedLikeBadText) {
+    Build("11", "3");
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{"Число столбцов N должно быть не больше 10."});
+    EXPECT_EQ(form.Store.N, 3);
+    EXPECT_EQ(form.StringGrid1.ColCount(), 4);
+
+    Build("10", "2147483647");
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{"Число строк M должно быть не больше 10."});
+    EXPECT_EQ(form.Store.N, 10);
+    EXPECT_EQ(form.Store.M, 3);
+    Click(form.Button2);
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'' is not a valid floating point value."})
+        << "columns beyond the grid were never written";
+
+    Build("10", "10");
+    EXPECT_TRUE(errors.Reports.empty());
+    EXPECT_EQ(form.StringGrid1.ColCount(), 11);
+    EXPECT_EQ(form.StringGrid1.Cells(10, 0), "i=10");
+    Click(form.Button2);
+    EXPECT_TRUE(errors.Reports.empty());
+    EXPECT_NE(form.StringGrid2.Cells(10, 10), "");
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "window_driver.h"
+
+#include "control.h"
+#include "error_report.h"
+#include "string_grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+
+std::vector<std::string> TErrorRecorder::Take() {
+    std::vector<std::string> texts;
+    for (const auto& report : Reports)
+        texts.push_back(report.second);
+    Reports.clear();
+    return texts;
+}
+
+void ShowActive(TForm& form) {
+    form.Show();
+    form.Widget()->activateWindow();
+    QApplication::setActiveWindow(form.Widget());
+    (void)QTest::qWaitForWindowActive(form.Widget());
+}
+
+void Click(const TControl& control) {
+    QTest::mouseClick(control.Widget(), Qt::LeftButton);
+}
+
+void TypeInto(const TControl& edit, const std::string& text) {
+    auto* line = static_cast<QLineEdit*>(edit.Widget());
+    line->setFocus();
+    line->selectAll();
+    if (text.empty())
+        QTest::keyClick(line, Qt::Key_Delete);
+    else
+        QTest::keyClicks(line, QString::fromStdString(text));
+}
+
+namespace {
+
+// Keys go to the window as the window system delivers them, so shortcuts and editors see them
+// as they would a user's.
+QWindow* WindowOf(const TControl& control) {
+    return control.Widget()->window()->windowHandle();
+}
+
+void TypeText(QWindow* window, const QString& text) {
+    for (const QChar ch : text) {
+        const auto key = ch.unicode() < 0x80 ? static_cast<Qt::Key>(ch.toUpper().unicode())
+                                               : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, window, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& text) {
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+    // F2 opens the cell's editor with its text; Ctrl+A and Backspace clear it for the new text.
+    QTest::keyClick(WindowOf(grid), Qt::Key_F2);
+    QTest::keyClick(WindowOf(grid), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(WindowOf(grid), Qt::Key_Backspace);
+    TypeText(WindowOf(grid), QString::fromStdString(text));
+    QTest::keyClick(WindowOf(grid), Qt::Key_Return);
+}
+
+void PressKey(const TControl& control, int key, int modifiers) {
+    QTest::keyClick(WindowOf(control), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 1000)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+std::string ReportTitle() {
+    return ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
+}
+
+std::vector<std::vector<std::string>> GridRows(const TStringGrid& grid, int cols, int rows) {
+    std::vector<std::vector<std::string>> cells;
+    for (int row = 1; row <= rows; ++row) {
+        cells.emplace_back();
+        for (int col = 1; col <= cols; ++col)
+            cells.back().push_back(grid.Cells(col, row));
+    }
+    return cells;
+}

@@ -1,0 +1,59 @@
+// Drives controls the way a user does, for the window tests: real clicks and key presses.
+#pragma once
+
+#include "form.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TControl;
+class TStringGrid;
+
+// Stands in for the error box and keeps what it would have shown.
+struct TErrorRecorder {
+    std::vector<std::pair<std::string, std::string>> Reports; // title, text
+
+    TErrorReporter Reporter() {
+        return [this](const std::string& title, const std::string& text) {
+            Reports.emplace_back(title, text);
+        };
+    }
+    // The texts of the reports so far, and forgets them.
+    std::vector<std::string> Take();
+};
+
+// Shows the form and makes it the active window, as a user sees it.
+void ShowActive(TForm& form);
+
+// A fixture holding a program's window as it stands after start-up, its error reports recorded.
+template <class TMainForm>
+class TOpenWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.SetErrorReporter(errors.Reporter());
+        form.RunCreationHandler();
+        ShowActive(form);
+    }
+
+    TMainForm form;
+    TErrorRecorder errors;
+};
+// A left click in the middle of the control.
+void Click(const TControl& control);
+// Selects everything in an edit field and types text over it.
+void TypeInto(const TControl& edit, const std::string& text);
+// Replaces the text of an ordinary cell of a grid by typing, and presses Enter.
+void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& text);
+// Presses a key with modifiers in control's window; the widget with the focus receives it.
+void PressKey(const TControl& control, int key, int modifiers = 0);
+// Lets the event loop run until done() holds or a second has passed; says whether it held.
+bool WaitUntil(const std::function<bool()>& done);
+// The title the error report is shown under in this test program.
+std::string ReportTitle();
+
+// The ordinary cells (1 ... cols, 1 ... rows) of a grid, row by row.
+std::vector<std::vector<std::string>> GridRows(const TStringGrid& grid, int cols, int rows);

@@ -1,0 +1,109 @@
+// Labels, text box, picture area, close button and the decimal separator's source.
+#include "application.h"
+#include "decimal_separator.h"
+#include "test_form.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+TEST(Label, SizesItselfToItsText) {
+    TTestForm form;
+    const int shortWidth = form.Label1.Widget()->width();
+    form.Label1.SetCaption("a much longer caption than before");
+    EXPECT_GT(form.Label1.Widget()->width(), shortWidth);
+    EXPECT_EQ(form.Label1.Widget()->size(), form.Label1.Widget()->sizeHint());
+    EXPECT_EQ(form.Label1.Caption(), "a much longer caption than before");
+}
+
+TEST(Memo, AddAppendsWholeLinesAndClearEmpties) {
+    TTestForm form;
+    EXPECT_EQ(form.Memo1.Text(), "Memo1");
+    form.Memo1.Clear();
+    EXPECT_EQ(form.Memo1.Lines.Count(), 0);
+    form.Memo1.Lines.Add("first");
+    form.Memo1.Lines.Add("");
+    form.Memo1.Lines.Add("third line");
+    EXPECT_EQ(form.Memo1.Lines.Count(), 3);
+    EXPECT_EQ(form.Memo1.Lines[2], "third line");
+    EXPECT_EQ(form.Memo1.Text(), "first\n\nthird line");
+}
+
+TEST(Memo, WrapsLongLinesWithAVerticalScrollBarAndIsEditable) {
+    TTestForm form;
+    auto* edit = static_cast<QPlainTextEdit*>(form.Memo1.Widget());
+    EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(edit->isReadOnly());
+}
+
+TEST(Image, CreatesItsBitmapAtItsOwnSizeOnFirstUseOfTheCanvas) {
+    TTestForm form;
+    EXPECT_FALSE(form.Image1.HasPicture());
+    form.Image1.Canvas();
+    EXPECT_TRUE(form.Image1.HasPicture());
+    EXPECT_EQ(form.Image1.PictureWidth(), 50);
+    EXPECT_EQ(form.Image1.PictureHeight(), 40);
+}
+
+TEST(Image, PolygonFillsWithTheBrushOutlinesWithTheOnePixelPenAndClips) {
+    TTestForm form;
+    TCanvas& canvas = form.Image1.Canvas();
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clRed;
+    canvas.Polygon({{10, 5}, {10, 25}, {30, 25}, {30, 5}});
+    const struct {
+        const char* Name;
+        int X, Y;
+        TColor Color;
+    } pixels[] = {
+        {"outside left", 9, 15, clWhite},    {"outside right", 31, 15, clWhite},
+        {"outside above", 20, 4, clWhite},   {"outside below", 20, 26, clWhite},
+        {"top left corner", 10, 5, clBlack}, {"bottom right corner", 30, 25, clBlack},
+        {"left edge", 10, 15, clBlack},      {"right edge", 30, 15, clBlack},
+        {"top edge", 20, 5, clBlack},        {"bottom edge", 20, 25, clBlack},
+        {"inside near corner", 11, 6, clRed}, {"inside far corner", 29, 24, clRed},
+    };
+    for (const auto& p : pixels) {
+        SCOPED_TRACE(p.Name);
+        EXPECT_EQ(form.Image1.Pixel(p.X, p.Y), p.Color);
+    }
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = 0x00FF00;
+    canvas.Polygon({{-100, -100}, {-100, 1000}, {1000, 1000}, {1000, -100}});
+    EXPECT_EQ(form.Image1.Pixel(0, 0), 0x00FF00) << "clipped to the bitmap and filled";
+    EXPECT_EQ(form.Image1.Pixel(49, 39), 0x00FF00);
+}
+
+TEST(CloseButton, ShowsCloseWithItsMnemonicAndClosesTheWindow) {
+    TTestForm form;
+    EXPECT_EQ(form.BitBtn1.Caption(), "&Close");
+    EXPECT_FALSE(static_cast<QPushButton*>(form.BitBtn1.Widget())->icon().isNull());
+    ShowActive(form);
+    Click(form.BitBtn1);
+    EXPECT_FALSE(form.Widget()->isVisible());
+
+    TTestForm other;
+    ShowActive(other);
+    PressKey(other.Edit1, Qt::Key_C, Qt::AltModifier);
+    // A mnemonic presses the button the way a click does, after a short visible press.
+    EXPECT_TRUE(WaitUntil([&] { return !other.Widget()->isVisible(); })) << "Alt+C presses it";
+}
+
+TEST(DecimalSeparator, IsTakenFromTheLocaleAgainOnALocaleChange) {
+    const std::string system = QLocale::system().decimalPoint().toStdString();
+    SetDecimalSeparator("#");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(DecimalSeparator(), system);
+}
+
+} // namespace

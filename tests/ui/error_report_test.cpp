@@ -1,0 +1,98 @@
+// Errors escaping a handler: caught in ui/, shown as the error report, the window carries on.
+#include "error_box.h"
+#include "test_form.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(ErrorReport, HandlerStopsAtTheFailingStepAndKeepsWhatItChanged) {
+    TTestForm form;
+    TErrorRecorder recorder;
+    form.SetErrorReporter(recorder.Reporter());
+    ShowActive(form);
+    form.OnButton1 = [&] {
+        form.Edit1.SetText("changed");
+        throw TConvertError("'abc' is not a valid integer value");
+        form.Edit1.SetText("never");
+    };
+    Click(form.Button1);
+    ASSERT_EQ(recorder.Reports.size(), 1u);
+    EXPECT_EQ(recorder.Reports[0].first, ReportTitle());
+    EXPECT_EQ(recorder.Reports[0].second, "'abc' is not a valid integer value.");
+    EXPECT_EQ(form.Edit1.Text(), "changed");
+    EXPECT_TRUE(form.Widget()->isVisible());
+
+    form.OnButton1 = [&] { form.Edit1.SetText("again"); };
+    Click(form.Button1);
+    EXPECT_EQ(form.Edit1.Text(), "again") << "the window keeps working";
+    EXPECT_EQ(recorder.Reports.size(), 1u);
+}
+
+TEST(ErrorReport, ReportsAnyErrorIncludingOnesFromTheCreationHandler) {
+    const struct {
+        const char* Name;
+        std::function<void()> Fail;
+        std::string Text;
+    } cases[] = {
+        {"math fault", [] { RaiseOverflow(); }, "Floating point overflow."},
+        {"message ending in a full stop", [] { throw TError("Done."); }, "Done."},
+        {"empty message", [] { throw TError(""); }, ""},
+        {"standard library error", [] { throw std::length_error("too long"); }, "too long."},
+        {"not an exception class", [] { throw 42; }, "Unknown error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTestForm form;
+        TErrorRecorder recorder;
+        form.SetErrorReporter(recorder.Reporter());
+        form.OnCreate = c.Fail;
+        form.RunCreationHandler();
+        EXPECT_EQ(recorder.Take(), std::vector<std::string>{c.Text});
+    }
+}
+
+TEST(ErrorReport, TitleIsTheProgramNameByTheTitleRule) {
+    EXPECT_EQ(ReportTitle(), "ui_tests");
+}
+
+// The real box: modal, critical icon, the text, one OK button; Ctrl+C copies title and text.
+TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
+    TTestForm form;
+    ShowActive(form);
+    QApplication::clipboard()->clear();
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        EXPECT_EQ(box->windowTitle(), "ui_tests");
+        EXPECT_EQ(box->findChild<QPlainTextEdit*>()->toPlainText(),
+                  "'x' is not a valid floating point value.");
+        const auto* buttons = box->findChild<QDialogButtonBox*>();
+        EXPECT_EQ(buttons->buttons().size(), 1);
+        EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Ok);
+        EXPECT_FALSE(box->findChild<QLabel*>()->pixmap().isNull()) << "the critical icon";
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  "ui_tests\n\n'x' is not a valid floating point value.\n");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    form.OnButton1 = [] { throw TConvertError("'x' is not a valid floating point value"); };
+    Click(form.Button1);
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter pressed OK";
+}
+
+} // namespace

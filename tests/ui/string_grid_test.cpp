@@ -1,0 +1,77 @@
+// The string grid as a user meets it: headers, typing, selection and copying.
+#include "test_form.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+QTableView* ViewOf(const TStringGrid& grid) { return static_cast<QTableView*>(grid.Widget()); }
+
+class StringGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ShowActive(form);
+        form.Grid1.SetColCount(4);
+        form.Grid1.SetRowCount(3);
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 3; ++row)
+                form.Grid1.SetCell(col, row, std::to_string(col) + ":" + std::to_string(row));
+    }
+
+    TTestForm form;
+};
+
+TEST_F(StringGrid, ShowsTheFixedRowAndColumnAsHeaders) {
+    QTableView* view = ViewOf(form.Grid1);
+    EXPECT_EQ(view->model()->columnCount(), 3);
+    EXPECT_EQ(view->model()->rowCount(), 2);
+    EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), "1:0");
+    EXPECT_EQ(view->model()->headerData(1, Qt::Vertical).toString(), "0:2");
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), "1:1");
+    EXPECT_TRUE(view->horizontalHeader()->isVisible());
+    EXPECT_TRUE(view->verticalHeader()->isVisible());
+    EXPECT_EQ(view->horizontalHeader()->sectionSize(0), 65) << "64 pixels and the grid line";
+    EXPECT_EQ(view->verticalHeader()->sectionSize(0), 25) << "24 pixels and the grid line";
+}
+
+TEST_F(StringGrid, GivingUpTheFixedColumnTurnsItIntoOrdinaryCells) {
+    form.Grid1.SetColCount(0);
+    form.Grid1.SetColCount(3);
+    QTableView* view = ViewOf(form.Grid1);
+    EXPECT_FALSE(view->verticalHeader()->isVisible());
+    EXPECT_EQ(view->model()->columnCount(), 3);
+    EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), "0:0");
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), "0:1");
+}
+
+TEST_F(StringGrid, TypingIntoACellAndPressingEnterStoresTheText) {
+    TypeIntoCell(form.Grid1, 2, 1, "7,5");
+    EXPECT_EQ(form.Grid1.Cells(2, 1), "7,5");
+    TypeIntoCell(form.Grid1, 1, 2, "");
+    EXPECT_EQ(form.Grid1.Cells(1, 2), "") << "a cell can be emptied";
+}
+
+TEST_F(StringGrid, CtrlASelectsAllOrdinaryCellsAndCtrlCCopiesThemAsTabSeparatedRows) {
+    QApplication::clipboard()->clear();
+    ViewOf(form.Grid1)->setFocus();
+    PressKey(form.Grid1, Qt::Key_A, Qt::ControlModifier);
+    PressKey(form.Grid1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1:1\t2:1\t3:1\n1:2\t2:2\t3:2\n");
+}
+
+TEST_F(StringGrid, SelectingARangeWithShiftCopiesJustThatRange) {
+    QTableView* view = ViewOf(form.Grid1);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 1));
+    PressKey(form.Grid1, Qt::Key_Down, Qt::ShiftModifier);
+    PressKey(form.Grid1, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(form.Grid1.SelectionText(), "2:1\t3:1\n2:2\t3:2\n");
+}
+
+} // namespace
