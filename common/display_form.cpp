@@ -1,36 +1,19 @@
 #include "display_form.h"
 
+#include "decimal_digits.h"
 #include "decimal_separator.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
 
-constexpr int ExactDigits = 18;
-constexpr int ShownDigits = 15;
 constexpr int FixedMinExponent = -3;
 constexpr int FixedMaxExponent = 15;
-
-// Rounds the 18 digits to 15, half up on the 16th, carrying into the exponent when all nines.
-void CutToShown(std::string& digits, int& exponent) {
-    const bool roundUp = digits[ShownDigits] >= '5';
-    digits.resize(ShownDigits);
-    if (roundUp) {
-        int i = ShownDigits - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
-            digits[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++exponent;
-        } else {
-            ++digits[static_cast<std::size_t>(i)];
-        }
-    }
-    digits.erase(digits.find_last_not_of('0') + 1);
-}
+constexpr std::uint64_t Pow10_14 = 100000000000000u;
+constexpr std::uint64_t Pow10_15 = 1000000000000000u;
 
 } // namespace
 
@@ -38,22 +21,20 @@ TDecimalParts DisplayDigits(Extended value) {
     TDecimalParts parts;
     if (!(std::fabs(value) >= std::numeric_limits<Extended>::min()))
         return parts;
-    // "d.ddddddddddddddddde+dddd": to_chars is exact, rounds to nearest even and ignores the
-    // locale.
-    char buffer[48];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, ExactDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = text.find('e');
+    const TDecimal18 exact = Decimal18(std::fabs(value));
+    // The first 16 of the 18 digits; adding 5 and dropping the 16th rounds half up on it.
+    std::uint64_t shown = (exact.Digits / 100 + 5) / 10;
+    parts.Exponent = exact.Exponent;
+    if (shown == Pow10_15) {
+        shown = Pow10_14;
+        ++parts.Exponent;
+    }
+    while (shown % 10 == 0)
+        shown /= 10;
+    char buffer[20];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, shown).ptr;
+    parts.Digits.assign(buffer, end);
     parts.Negative = std::signbit(value);
-    parts.Digits.reserve(ExactDigits);
-    parts.Digits += text[0];
-    parts.Digits.append(text.substr(2, ExactDigits - 1));
-    int scientific = 0;
-    const std::string_view exponent = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), scientific);
-    parts.Exponent = scientific + 1;
-    CutToShown(parts.Digits, parts.Exponent);
     return parts;
 }
 

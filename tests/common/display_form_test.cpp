@@ -43,6 +43,10 @@ const TShowCase ShowCases[] = {
     {"16th digit 4 rounds down", 1.000000000000004L, "1"},
     {"18-digit rounding first, then the cut", 1.234567890123454996L, "1,23456789012346"},
     {"just below the 18-digit carry", 1.234567890123454994L, "1,23456789012345"},
+    // Exact integers past 10^18 lie exactly on a digit boundary, where the fast route defers.
+    {"exact 10^18", 1e18L, "1E18"},
+    {"exact 10^27", 1e27L, "1E27"},
+    {"exact 2^64", 0x1p64L, "1,84467440737096E19"},
     {"largest finite", std::numeric_limits<Extended>::max(), "1,18973149535723E4932"},
     {"smallest normal", std::numeric_limits<Extended>::min(), "3,36210314311209E-4932"},
     {"denormal shows zero", std::numeric_limits<Extended>::denorm_min(), "0"},
