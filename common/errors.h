@@ -1,12 +1,19 @@
 // The errors a handler can raise. Each carries the exact text the error report shows.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 
-class TError : public std::runtime_error {
+class TError : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TError(std::string message) : message_(std::move(message)) {}
+
+    // The whole message, even one that holds a NUL character (what() stops at the first).
+    const std::string& Message() const { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 // A text that is not a number of the form asked for.

@@ -3,6 +3,7 @@
 #include "control.h"
 #include "error_box.h"
 #include "error_report.h"
+#include "errors.h"
 #include "qt_color.h"
 #include "qt_font.h"
 
@@ -44,6 +45,8 @@ void TForm::RunHandler(const std::function<void()>& handler) {
     try {
         handler();
         return;
+    } catch (const TError& e) {
+        message = e.Message();
     } catch (const std::exception& e) {
         message = e.what();
     } catch (...) {

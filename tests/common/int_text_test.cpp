@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct TIntCase {
     const char* Name;
     std::string Text;
@@ -80,13 +82,14 @@ TEST(StrToInt, MessageQuotesTheWholeText) {
         {"", "'' is not a valid integer value"},
         {"  1 ", "'  1 ' is not a valid integer value"},
         {"Edit1", "'Edit1' is not a valid integer value"},
+        {"1\0" "2"s, "'1\0" "2' is not a valid integer value"s},
     };
     for (const auto& c : cases) {
         try {
             StrToInt(c.Text);
             ADD_FAILURE() << "no error for '" << c.Text << "'";
         } catch (const TConvertError& e) {
-            EXPECT_EQ(e.what(), c.Message);
+            EXPECT_EQ(e.Message(), c.Message) << "the whole text, past a NUL too";
         }
     }
 }

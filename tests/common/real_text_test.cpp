@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct TRealCase {
     const char* Name;
     std::string Text;
@@ -118,13 +120,14 @@ TEST(StrToFloat, MessageQuotesTheWholeText) {
         {"", "'' is not a valid floating point value"},
         {" x ", "' x ' is not a valid floating point value"},
         {"1E4933", "'1E4933' is not a valid floating point value"},
+        {"1\0" "2"s, "'1\0" "2' is not a valid floating point value"s},
     };
     for (const auto& c : cases) {
         try {
             StrToFloat(c.Text, ".");
             ADD_FAILURE() << "no error for '" << c.Text << "'";
         } catch (const TConvertError& e) {
-            EXPECT_EQ(e.what(), c.Message);
+            EXPECT_EQ(e.Message(), c.Message) << "the whole text, past a NUL too";
         }
     }
 }
