@@ -15,6 +15,16 @@
 namespace {
 
 constexpr int MessageWidth = 420;
+// Longer messages show their start and end; laying out a megabyte would keep the box from
+// appearing for many seconds. Ctrl+C still copies the whole message.
+constexpr qsizetype ShownHead = 1500;
+constexpr qsizetype ShownTail = 300;
+
+QString ShownText(const QString& text) {
+    if (text.size() <= ShownHead + ShownTail)
+        return text;
+    return text.left(ShownHead) + QString(" \u2026 ") + text.right(ShownTail);
+}
 
 // The message as a label would show it, but able to break long words and to scroll.
 QPlainTextEdit* NewMessageView(const QString& text, QWidget* parent) {
@@ -35,7 +45,7 @@ QPlainTextEdit* NewMessageView(const QString& text, QWidget* parent) {
 int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
     const QFontMetrics metrics(view->font());
     const QRect bounds = metrics.boundingRect(QRect(0, 0, MessageWidth, 1 << 20),
-                                              Qt::TextWrapAnywhere, view->toPlainText().left(20000));
+                                              Qt::TextWrapAnywhere, view->toPlainText());
     const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
     const int limit = screen ? screen->availableGeometry().height() / 2 : 400;
     return std::min(bounds.height() + 2 * metrics.height(), limit);
@@ -54,7 +64,7 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
                         .pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    QPlainTextEdit* message = NewMessageView(text, this);
+    QPlainTextEdit* message = NewMessageView(ShownText(text), this);
     message->setFixedWidth(MessageWidth);
     message->setFixedHeight(MessageHeight(message, this));
 

@@ -4,11 +4,14 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -16,6 +19,21 @@ namespace {
 constexpr int ColumnWidth = 65;
 constexpr int RowHeight = 25;
 constexpr Qt::Alignment TextAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr std::size_t ShownTextLimit = 1000;
+
+// Edits a cell in a line edit that takes texts of any length.
+class TCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(std::numeric_limits<int>::max());
+        return editor;
+    }
+};
 
 void SetUpHeader(QHeaderView* header) {
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -41,8 +59,13 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(TextAlignment);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return QString::fromStdString(
-        cells_.Cell(index.column() + cells_.FixedCols(), index.row() + cells_.FixedRows()));
+    const std::string& text =
+        cells_.Cell(index.column() + cells_.FixedCols(), index.row() + cells_.FixedRows());
+    // A cell shows only the start of a very long text: laying out all of it on every repaint
+    // would stall the window. Editing gets the whole text.
+    if (role == Qt::DisplayRole && text.size() > ShownTextLimit)
+        return QString::fromStdString(text.substr(0, ShownTextLimit)) + QChar(0x2026);
+    return QString::fromStdString(text);
 }
 
 bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -105,6 +128,7 @@ TGridView::TGridView()
     : model_(new TGridModel(cells_)), corner_(new TGridCorner(cells_, this)) {
     model_->setParent(this);
     setModel(model_);
+    setItemDelegate(new TCellDelegate(this));
     SetUpHeader(horizontalHeader());
     SetUpHeader(verticalHeader());
     horizontalHeader()->setFixedHeight(RowHeight);

@@ -5,6 +5,8 @@
 #include "string_grid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
@@ -56,12 +58,22 @@ void TypeText(QWindow* window, const QString& text) {
     }
 }
 
-} // namespace
+void PutOnClipboard(const std::string& bytes) {
+    auto* data = new QMimeData;
+    data->setData("text/plain", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QApplication::clipboard()->setMimeData(data);
+}
 
-void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& text) {
+void FocusCell(const TStringGrid& grid, int col, int row) {
     auto* view = static_cast<QTableView*>(grid.Widget());
     view->setFocus();
     view->setCurrentIndex(view->model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+}
+
+} // namespace
+
+void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& text) {
+    FocusCell(grid, col, row);
     // F2 opens the cell's editor with its text; Ctrl+A and Backspace clear it for the new text.
     QTest::keyClick(WindowOf(grid), Qt::Key_F2);
     QTest::keyClick(WindowOf(grid), Qt::Key_A, Qt::ControlModifier);
@@ -83,6 +95,38 @@ bool WaitUntil(const std::function<bool()>& done) {
         QTest::qWait(10);
     }
     return true;
+}
+
+void PasteInto(const TControl& edit, const std::string& bytes) {
+    PutOnClipboard(bytes);
+    auto* line = static_cast<QLineEdit*>(edit.Widget());
+    line->setFocus();
+    QTest::keyClick(WindowOf(edit), Qt::Key_A, Qt::ControlModifier);
+    if (bytes.empty())
+        QTest::keyClick(WindowOf(edit), Qt::Key_Delete);
+    else
+        QTest::keyClick(WindowOf(edit), Qt::Key_V, Qt::ControlModifier);
+}
+
+void PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes) {
+    PutOnClipboard(bytes);
+    FocusCell(grid, col, row);
+    QTest::keyClick(WindowOf(grid), Qt::Key_F2);
+    QTest::keyClick(WindowOf(grid), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(WindowOf(grid), bytes.empty() ? Qt::Key_Delete : Qt::Key_V,
+                    bytes.empty() ? Qt::NoModifier : Qt::ControlModifier);
+    QTest::keyClick(WindowOf(grid), Qt::Key_Return);
+}
+
+std::string Decoded(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+}
+
+std::string Abbreviated(const std::vector<std::string>& texts) {
+    std::string list = "{";
+    for (const std::string& text : texts)
+        list += " [" + (text.size() > 80 ? text.substr(0, 60) + "...(" + std::to_string(text.size()) + " bytes)" : text) + "]";
+    return list + " }";
 }
 
 std::string ReportTitle() {

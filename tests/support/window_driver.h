@@ -46,12 +46,21 @@ protected:
 void Click(const TControl& control);
 // Selects everything in an edit field and types text over it.
 void TypeInto(const TControl& edit, const std::string& text);
+// Puts bytes on the clipboard as another program would (text/plain, UTF-8 or not), selects all
+// of an edit field and pastes with Ctrl+V.
+void PasteInto(const TControl& edit, const std::string& bytes);
+// The same into an ordinary cell of a grid: F2, Ctrl+A, Ctrl+V, Enter.
+void PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes);
+// What a pasted text reads as once Qt has decoded it.
+std::string Decoded(const std::string& bytes);
 // Replaces the text of an ordinary cell of a grid by typing, and presses Enter.
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& text);
 // Presses a key with modifiers in control's window; the widget with the focus receives it.
 void PressKey(const TControl& control, int key, int modifiers = 0);
 // Lets the event loop run until done() holds or a second has passed; says whether it held.
 bool WaitUntil(const std::function<bool()>& done);
+// Texts shortened for failure messages, so that a megabyte text does not flood the log.
+std::string Abbreviated(const std::vector<std::string>& texts);
 // The title the error report is shown under in this test program.
 std::string ReportTitle();
 

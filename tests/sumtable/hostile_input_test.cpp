@@ -1,0 +1,57 @@
+// Whatever is pasted into sumtable's fields, a press gives lines or the exact error report.
+#include "decimal_separator.h"
+#include "hostile_texts.h"
+#include "main_form.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SumtableHostileInput : public TOpenWindow<TForm1> {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator(",");
+        TOpenWindow::SetUp();
+    }
+};
+
+bool IsFault(const std::string& report) {
+    return report == "Floating point overflow." || report == "Floating point division by zero." ||
+           report == "Invalid floating point operation.";
+}
+
+TEST_F(SumtableHostileInput, EachFieldGivesLinesOrTheExactMessageAndTheWindowCarriesOn) {
+    const struct {
+        const char* Name;
+        TEdit& Field;
+        const char* Default;
+    } fields[] = {{"Xn", form.Edit1, "0,1"}, {"Xk", form.Edit2, "1"}};
+    for (const auto& field : fields) {
+        for (const THostileText& text : HostileTexts()) {
+            SCOPED_TRACE(std::string(field.Name) + ": " + text.Name);
+            PasteInto(field.Field, text.Bytes);
+            const std::string held = Decoded(text.Bytes);
+            EXPECT_TRUE(field.Field.Text() == held) << "the pasted text arrives whole";
+            const int before = form.Memo1.Lines.Count();
+            Click(form.Button1);
+            const std::vector<std::string> reports = errors.Take();
+            if (text.IsReal) {
+                EXPECT_TRUE(reports.empty() || (reports.size() == 1 && IsFault(reports[0])))
+                    << Abbreviated(reports);
+            } else {
+                EXPECT_TRUE(reports == std::vector<std::string>{"'" + held + "' is not a valid floating point value."})
+                    << Abbreviated(reports);
+                EXPECT_EQ(form.Memo1.Lines.Count(), before);
+            }
+
+            PasteInto(field.Field, field.Default);
+            const int lines = form.Memo1.Lines.Count();
+            Click(form.Button1);
+            EXPECT_EQ(form.Memo1.Lines.Count(), lines + 11) << "the window carries on";
+            EXPECT_TRUE(errors.Take().empty());
+        }
+    }
+}
+
+} // namespace
