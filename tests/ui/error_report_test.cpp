@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +94,29 @@ TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
     Click(form.Button1);
     EXPECT_TRUE(inspected);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter pressed OK";
+}
+
+// A megabyte-long message: the box fits on the screen, shows the start and the end, and Ctrl+C
+// copies the whole message.
+TEST(ErrorBox, AMegabyteMessageFitsOnTheScreenAndCopiesWhole) {
+    const std::string message = "'" + std::string(1 << 20, '7') + "' is not a valid integer value.";
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        const QRect screen = box->screen()->availableGeometry();
+        EXPECT_LE(box->width(), screen.width());
+        EXPECT_LE(box->height(), screen.height());
+        const QString shown = box->findChild<QPlainTextEdit*>()->toPlainText();
+        EXPECT_TRUE(shown.startsWith("'7777"));
+        EXPECT_TRUE(shown.endsWith("7' is not a valid integer value."));
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "ui_tests\n\n" + message + "\n");
+        box->accept();
+    });
+    ShowErrorBox("ui_tests", message);
+    EXPECT_TRUE(inspected);
 }
 
 } // namespace
