@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -19,7 +18,8 @@ constexpr std::uint64_t Pow10_15 = 1000000000000000u;
 
 TDecimalParts DisplayDigits(Extended value) {
     TDecimalParts parts;
-    if (!(std::fabs(value) >= std::numeric_limits<Extended>::min()))
+    // Zero and denormals (too small for a full 64-bit significand) show as "0".
+    if (std::fpclassify(value) != FP_NORMAL)
         return parts;
     const TDecimal18 exact = Decimal18(std::fabs(value));
     // The first 16 of the 18 digits; adding 5 and dropping the 16th rounds half up on it.
@@ -29,7 +29,7 @@ TDecimalParts DisplayDigits(Extended value) {
         shown = Pow10_14;
         ++parts.Exponent;
     }
-    while (shown % 10 == 0)
+    while (shown != 0 && shown % 10 == 0)
         shown /= 10;
     char buffer[20];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, shown).ptr;

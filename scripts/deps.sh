@@ -7,7 +7,9 @@ packages=(
     cmake g++ pkg-config
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
     libgtest-dev libmpfr-dev
-    xvfb xdotool imagemagick locales
+    xvfb xdotool imagemagick locales valgrind
+    # bench/ and scripts/check_package.sh
+    libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils
 )
 
 missing=()

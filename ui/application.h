@@ -18,9 +18,12 @@ public:
 
     // Creates the main window and runs its creation handler.
     template <class TMainForm>
-    void CreateForm() {
-        mainForm_ = std::make_unique<TMainForm>();
+    TMainForm& CreateForm() {
+        auto form = std::make_unique<TMainForm>();
+        TMainForm& created = *form;
+        mainForm_ = std::move(form);
         mainForm_->RunCreationHandler();
+        return created;
     }
 
     // Shows the main window and runs the message loop until it is closed.
