@@ -1,0 +1,68 @@
+// Fuzzes the round trip FloatToStr(StrToFloat(text)) against MPFR, and that a shown number reads
+// back to itself.
+#include "display_form.h"
+#include "errors.h"
+#include "fuzz_check.h"
+#include "mpfr_reference.h"
+#include "real_grammar.h"
+#include "real_text.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+// MPFR's display form of what MPFR reads from the text, with the given separator; nothing when
+// the text is refused.
+std::optional<std::string> ExpectedShown(std::string_view text, std::string_view separator) {
+    const std::optional<std::string> plain = PlainDecimal(text, separator);
+    if (!plain)
+        return std::nullopt;
+    const std::optional<Extended> value = MpfrRead(*plain);
+    if (!value)
+        return std::nullopt;
+    std::string shown = MpfrDisplayForm(*value);
+    if (const std::size_t comma = shown.find(','); comma != std::string::npos)
+        shown.replace(comma, 1, separator);
+    return shown;
+}
+
+// The display form for the text, or nothing when StrToFloat refuses it.
+std::optional<std::string> RoundTrip(const std::string& text, std::string_view separator) {
+    try {
+        return FloatToStr(StrToFloat(text, separator), separator);
+    } catch (const TConvertError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+// The first byte picks the separator (see SeparatorFor); the rest is the text.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::string_view separator = SeparatorFor(data[0]);
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::optional<std::string> expected = ExpectedShown(text, separator);
+    const std::optional<std::string> shown = RoundTrip(text, separator);
+    if (shown != expected)
+        Mismatch(text, shown.value_or("refusal"), expected.value_or("refusal"));
+    if (!shown)
+        return 0;
+
+    // Fifteen digits are far within extended's precision, so a shown number reads back to a
+    // value that shows the same, unless it falls below the normal range, which shows as zero.
+    const std::optional<std::string> again = RoundTrip(*shown, separator);
+    if (!again)
+        Mismatch(*shown, "refusal", "the shown text reading back");
+    const bool belowNormal =
+        std::fabs(StrToFloat(*shown, separator)) < std::numeric_limits<Extended>::min();
+    if (*again != (belowNormal ? "0" : *shown))
+        Mismatch(*shown, *again, belowNormal ? "0" : *shown);
+    return 0;
+}
