@@ -1,0 +1,108 @@
+// Timing button presses inside the process: see press_timing.h.
+#include "press_timing.h"
+
+#include "control.h"
+#include "form.h"
+
+#include <QAbstractButton>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+constexpr int DefaultPresses = 300;
+constexpr int SettleMs = 10;
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The CPU time of the calling thread, which does all of a press's work: handler, layout and
+// painting on the raster engine.
+double CpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Quantile(std::vector<double> values, double q) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+} // namespace
+
+void UseOffscreenPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+}
+
+int PressCount(int argc, char* argv[]) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : DefaultPresses;
+    return count > 0 ? count : DefaultPresses;
+}
+
+void Open(TForm& form) {
+    form.SetErrorReporter([](const std::string& title, const std::string& text) {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        std::exit(1);
+    });
+    form.RunCreationHandler();
+    form.Show();
+    Settle();
+}
+
+void HandlePendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+void Settle() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < SettleMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, SettleMs);
+}
+
+TPressTime Press(const TControl& button) {
+    auto* widget = static_cast<QAbstractButton*>(button.Widget());
+    const double startCpu = CpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    widget->click();
+    TPressTime time;
+    time.HandlerMs = MsSince(start);
+    HandlePendingEvents();
+    time.TotalMs = MsSince(start);
+    time.TotalCpuMs = CpuMs() - startCpu;
+    Settle();
+    return time;
+}
+
+double Median(std::vector<double> values) {
+    return Quantile(std::move(values), 0.5);
+}
+
+TPressMedians Report(const std::string& what, const std::vector<TPressTime>& presses) {
+    std::vector<double> handler, total, cpu;
+    for (const TPressTime& press : presses) {
+        handler.push_back(press.HandlerMs);
+        total.push_back(press.TotalMs);
+        cpu.push_back(press.TotalCpuMs);
+    }
+    const TPressMedians medians{Median(total), Median(cpu)};
+    std::printf("%-36s median %6.3f ms, CPU %6.3f ms (handler alone %6.3f ms); middle 80%% "
+                "%.3f .. %.3f ms; %zu presses\n",
+                what.c_str(), medians.TotalMs, medians.TotalCpuMs, Median(handler),
+                Quantile(total, 0.1), Quantile(total, 0.9), presses.size());
+    std::fflush(stdout);
+    return medians;
+}

@@ -1,0 +1,49 @@
+// Timing a program's button presses inside its own process, on Qt's offscreen platform.
+//
+// A press is a click on the real button, which runs the handler through the window's error
+// report, followed by handling the events the handler left behind (layout, painting), as the
+// event loop does before the user sees the result.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TControl;
+class TForm;
+
+// Wall time is what the user waits; the process's own CPU time leaves out the moments another
+// process had the core, which on a shared machine can be most of the spread.
+struct TPressTime {
+    double HandlerMs = 0; // wall time of the click and its handler
+    double TotalMs = 0;   // wall time with the events it left handled
+    double TotalCpuMs = 0;
+};
+
+// Selects the offscreen platform unless QT_QPA_PLATFORM names another; call before the
+// application starts.
+void UseOffscreenPlatform();
+
+// The number of presses to time: the first argument, else a default.
+int PressCount(int argc, char* argv[]);
+
+// Runs the creation handler and shows the window. Any error report ends the program, so that
+// no error path is ever timed.
+void Open(TForm& form);
+
+// Handles the events pending now.
+void HandlePendingEvents();
+
+// Handles pending events, timers included, for a few milliseconds; between timed presses.
+void Settle();
+
+TPressTime Press(const TControl& button);
+
+double Median(std::vector<double> values);
+
+struct TPressMedians {
+    double TotalMs = 0;
+    double TotalCpuMs = 0;
+};
+
+// Prints the medians of a series, with the spread of its middle 80 per cent, and returns them.
+TPressMedians Report(const std::string& what, const std::vector<TPressTime>& presses);
