@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ pkg-config
+    cmake g++ pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
     libgtest-dev libmpfr-dev
     xvfb xdotool imagemagick locales valgrind

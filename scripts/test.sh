@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything into build/ and runs every test.
+# Builds everything and runs every test: the sanitized build with its short fuzz runs, the Debian
+# package installed and pressed, then the ordinary build's whole suite, whose summary ends the
+# output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 cmake -S . -B build -DNUMWIN_WERROR=ON
 cmake --build build --parallel "$(nproc)"
+bash scripts/check_sanitized.sh
+bash scripts/check_package.sh build
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
