@@ -27,21 +27,9 @@ trap cleanup EXIT
 
 fail() { echo "FAIL ($name): $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-# A comma locale, so that sumtable's starting "0,1" reads as a number.
-LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" 2>"$work/stderr" &
-app=$!
-
-window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1) ||
-    fail "no window appeared"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-left=$X top=$Y
+source "$(dirname "$0")/x_session.sh"
+start_xvfb
+start_program "$program"
 
 import -window root "$shots/$name-before.png"
 xdotool mousemove $((left + button_x)) $((top + button_y)) click 1

@@ -27,22 +27,13 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$program" 2>"$work/stderr" &
-app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1) ||
-    fail "no window appeared"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
+source "$(dirname "$0")/../programs/x_session.sh"
+start_xvfb
+start_program "$program"
 
 for position in "$@" "$close"; do
     IFS=',' read -r x y <<<"$position"
-    xdotool mousemove $((X + x)) $((Y + y)) click 1
+    xdotool mousemove $((left + x)) $((top + y)) click 1
     sleep 1
 done
 
