@@ -17,17 +17,10 @@ work=$(mktemp -d)
 shots=${SHOTS:-$work}
 name=$(basename "$program")
 
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x_session.sh"
 
 fail() { echo "FAIL ($name): $*" >&2; exit 1; }
 
-source "$(dirname "$0")/x_session.sh"
 start_xvfb
 start_program "$program"
 

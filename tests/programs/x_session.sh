@@ -1,5 +1,14 @@
-# Sourced by the scripts that drive a real program under Xvfb. The caller has set work (a
-# scratch folder) and fail (reports and exits); these set xvfb, DISPLAY, app, window, left, top.
+# Sourced by the scripts that drive a real program under Xvfb, once they have made work (a
+# scratch folder). The caller defines fail (reports and exits); the functions here set xvfb,
+# DISPLAY, app, window, left and top. On exit the program and Xvfb stop and work is removed.
+
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 # Starts a private Xvfb and points DISPLAY at it.
 start_xvfb() {

@@ -13,13 +13,7 @@ shift 2
 work=$(mktemp -d)
 name=$(basename "$program")
 
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../programs/x_session.sh"
 
 fail() {
     echo "FAIL ($name): $*" >&2
@@ -27,7 +21,6 @@ fail() {
     exit 1
 }
 
-source "$(dirname "$0")/../programs/x_session.sh"
 start_xvfb
 start_program "$program"
 
