@@ -1,11 +1,11 @@
-// A one-line edit field.
+// A one-line edit field; it takes texts of any length.
 #pragma once
 
 #include "control.h"
 
 #include <string>
 
-class QLineEdit;
+class TLineEditor;
 
 class TEdit : public TControl {
 public:
@@ -15,5 +15,5 @@ public:
     void SetText(const std::string& text);
 
 private:
-    QLineEdit* edit_;
+    TLineEditor* edit_;
 };

@@ -1,17 +1,17 @@
 #include "grid_view.h"
 
+#include "line_editor.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 
 namespace {
 
@@ -21,17 +21,29 @@ constexpr int RowHeight = 25;
 constexpr Qt::Alignment TextAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr std::size_t ShownTextLimit = 1000;
 
-// Edits a cell in a line edit that takes texts of any length.
+// Edits a cell in an editor that takes texts of any length and stays quick with long ones.
 class TCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setMaxLength(std::numeric_limits<int>::max());
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        auto* editor = new TLineEditor(parent);
+        editor->SetFrame(
+            editor->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, editor));
         return editor;
+    }
+
+    // The editor opens with the cell's whole text selected, so typing replaces it.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* line = static_cast<TLineEditor*>(editor);
+        line->SetText(index.data(Qt::EditRole).toString());
+        line->SelectAll();
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        model->setData(index, static_cast<TLineEditor*>(editor)->Text(), Qt::EditRole);
     }
 };
 

@@ -2,13 +2,13 @@
 
 #include "control.h"
 #include "error_report.h"
+#include "line_editor.h"
 #include "string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
@@ -33,9 +33,9 @@ void Click(const TControl& control) {
 }
 
 void TypeInto(const TControl& edit, const std::string& text) {
-    auto* line = static_cast<QLineEdit*>(edit.Widget());
+    auto* line = static_cast<TLineEditor*>(edit.Widget());
     line->setFocus();
-    line->selectAll();
+    line->SelectAll();
     if (text.empty())
         QTest::keyClick(line, Qt::Key_Delete);
     else
@@ -99,8 +99,7 @@ bool WaitUntil(const std::function<bool()>& done) {
 
 void PasteInto(const TControl& edit, const std::string& bytes) {
     PutOnClipboard(bytes);
-    auto* line = static_cast<QLineEdit*>(edit.Widget());
-    line->setFocus();
+    edit.Widget()->setFocus();
     QTest::keyClick(WindowOf(edit), Qt::Key_A, Qt::ControlModifier);
     if (bytes.empty())
         QTest::keyClick(WindowOf(edit), Qt::Key_Delete);

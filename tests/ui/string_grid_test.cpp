@@ -24,6 +24,14 @@ protected:
                 form.Grid1.SetCell(col, row, std::to_string(col) + ":" + std::to_string(row));
     }
 
+    // Opens the editor of cell (col, row) with F2.
+    void OpenCell(int col, int row) {
+        QTableView* view = ViewOf(form.Grid1);
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(row - 1, col - 1));
+        PressKey(form.Grid1, Qt::Key_F2, 0);
+    }
+
     TTestForm form;
 };
 
@@ -55,6 +63,28 @@ TEST_F(StringGrid, TypingIntoACellAndPressingEnterStoresTheText) {
     EXPECT_EQ(form.Grid1.Cells(2, 1), "7,5");
     TypeIntoCell(form.Grid1, 1, 2, "");
     EXPECT_EQ(form.Grid1.Cells(1, 2), "") << "a cell can be emptied";
+}
+
+TEST_F(StringGrid, AnOpenedCellHasItsTextSelectedSoTypingReplacesIt) {
+    OpenCell(1, 1);
+    PressKey(form.Grid1, Qt::Key_5, 0);
+    PressKey(form.Grid1, Qt::Key_Return, 0);
+    EXPECT_EQ(form.Grid1.Cells(1, 1), "5");
+    PressKey(form.Grid1, Qt::Key_7, 0);
+    PressKey(form.Grid1, Qt::Key_Escape, 0);
+    EXPECT_EQ(GridRows(form.Grid1, 1, 2), (std::vector<std::vector<std::string>>{{"5"}, {"1:2"}}))
+        << "Escape leaves the cell as it was";
+}
+
+TEST_F(StringGrid, CtrlCInAnOpenCellCopiesWhatTheEditorSelects) {
+    OpenCell(2, 1);
+    PressKey(form.Grid1, Qt::Key_Left, Qt::ShiftModifier);
+    PressKey(form.Grid1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "2:") << "the whole text less one";
+    PressKey(form.Grid1, Qt::Key_Home, 0);
+    PressKey(form.Grid1, Qt::Key_Right, Qt::ShiftModifier);
+    PressKey(form.Grid1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "2");
 }
 
 TEST_F(StringGrid, CtrlASelectsAllOrdinaryCellsAndCtrlCCopiesThemAsTabSeparatedRows) {
