@@ -44,11 +44,7 @@ std::string RandomFieldText(std::mt19937& rng) {
     switch (pick(6)) {
     case 0: {
         const auto& texts = HostileTexts();
-        const THostileText& text = texts[static_cast<std::size_t>(pick(static_cast<int>(texts.size())))];
-        // Megabyte texts are rare in long runs: each costs a visible fraction of a second.
-        if (text.Bytes.size() > 1000 && pick(50) != 0)
-            return "x";
-        return text.Bytes;
+        return texts[static_cast<std::size_t>(pick(static_cast<int>(texts.size())))].Bytes;
     }
     case 1:
         return std::to_string(pick(25) - 8);
