@@ -1,5 +1,8 @@
 #include "line_editor.h"
 
+#include "line_editor_accessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,6 +15,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
 #include <array>
 
 namespace {
@@ -41,6 +45,7 @@ TLineEditor::TLineEditor(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    TLineEditorAccessible::Install();
 }
 
 void TLineEditor::SetText(const QString& text) {
@@ -387,11 +392,39 @@ QSize TLineEditor::minimumSizeHint() const {
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
 }
 
+void TLineEditor::Apply(const std::function<void(TLineText&)>& edit) {
+    edit(text_);
+    Changed();
+}
+
 void TLineEditor::Changed() {
     RestartBlinking();
     ScrollToCaret();
     update();
     updateMicroFocus();
+    if (QAccessible::isActive())
+        TellAssistiveTechnology();
+}
+
+// Tells only what changed, so a screen reader is not sent a megabyte for each key.
+void TLineEditor::TellAssistiveTechnology() {
+    const auto offset = [](qsizetype position) { return Index(std::min<qsizetype>(position, INT_MAX)); };
+    if (text_.ChangeCount() != toldChanges_) {
+        toldChanges_ = text_.ChangeCount();
+        const TLineText::TChange& change = text_.LastChange();
+        QAccessibleTextUpdateEvent update(this, offset(change.Position), change.Removed,
+                                          change.Inserted);
+        QAccessible::updateAccessibility(&update);
+    }
+    if (text_.HasSelection()) {
+        QAccessibleTextSelectionEvent selection(this, offset(text_.SelectionStart()),
+                                                offset(text_.SelectionEnd()));
+        selection.setCursorPosition(offset(text_.Cursor()));
+        QAccessible::updateAccessibility(&selection);
+    } else {
+        QAccessibleTextCursorEvent caret(this, offset(text_.Cursor()));
+        QAccessible::updateAccessibility(&caret);
+    }
 }
 
 void TLineEditor::RestartBlinking() {
@@ -508,6 +541,19 @@ QRect TLineEditor::CaretRect() const {
     LayOut(layout, first_, ShownEnd(), false);
     const int x = line.left() + qRound(layout.lineAt(0).cursorToX(Index(cursor - first_)));
     return {x, line.top(), CursorWidth(), line.height()};
+}
+
+QRect TLineEditor::CharacterRect(qsizetype position) const {
+    if (position < first_ || position >= ShownEnd())
+        return {};
+    QTextLayout layout;
+    LayOut(layout, first_, ShownEnd(), false);
+    const QTextLine line = layout.lineAt(0);
+    const int at = Index(position - first_);
+    const int left = qRound(line.cursorToX(at));
+    const int right = qRound(line.cursorToX(layout.nextCursorPosition(at)));
+    const QRect shown = LineRect();
+    return {shown.left() + left, shown.top(), std::max(1, right - left), shown.height()};
 }
 
 void TLineEditor::paintEvent(QPaintEvent*) {

@@ -8,6 +8,9 @@
 #include <QBasicTimer>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
+
 class QStyleOptionFrame;
 class QTextLayout;
 
@@ -43,6 +46,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class TLineEditorAccessible;
+
+    // Makes an edit from outside the keyboard and mouse, then updates the view.
+    void Apply(const std::function<void(TLineText&)>& edit);
     bool HandleKey(const QKeyEvent& event);
     bool MoveCaret(const QKeyEvent& event);
     static bool IsTypedText(const QKeyEvent& event);
@@ -60,12 +67,15 @@ private:
     qsizetype FirstToShow(qsizetype end) const;
     qsizetype PositionAt(int x) const;
     QRect CaretRect() const;
+    // Where the character at position is drawn; empty when it is out of view.
+    QRect CharacterRect(qsizetype position) const;
 
     // After every edit or caret move: the caret is in view and shown, the window redrawn.
     void Changed();
     void ScrollToCaret();
     void RestartBlinking();
     void OfferSelection() const;
+    void TellAssistiveTechnology();
 
     TLineText text_;
     // The first position in view; everything before it is scrolled out to the left.
@@ -75,4 +85,5 @@ private:
     bool caretShown_ = false;
     bool selecting_ = false;
     QBasicTimer blink_;
+    std::uint64_t toldChanges_ = 0;
 };

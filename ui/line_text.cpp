@@ -23,6 +23,7 @@ qsizetype Size(const QString& text) { return text.size(); }
 } // namespace
 
 void TLineText::SetText(const QString& text) {
+    Note(0, text_, text);
     text_ = text;
     cursor_ = anchor_ = text_.size();
     steps_.clear();
@@ -108,6 +109,7 @@ void TLineText::Undo() {
         return;
     const TStep& step = steps_[--done_];
     text_.replace(step.Position, step.Inserted.size(), step.Removed);
+    Note(step.Position, step.Inserted, step.Removed);
     cursor_ = step.CursorBefore;
     anchor_ = step.AnchorBefore;
     mergeable_ = false;
@@ -118,6 +120,7 @@ void TLineText::Redo() {
         return;
     const TStep& step = steps_[done_++];
     text_.replace(step.Position, step.Removed.size(), step.Inserted);
+    Note(step.Position, step.Removed, step.Inserted);
     cursor_ = anchor_ = step.Position + step.Inserted.size();
     mergeable_ = false;
 }
@@ -125,10 +128,16 @@ void TLineText::Redo() {
 void TLineText::Replace(qsizetype from, qsizetype to, const QString& text, TKind kind) {
     TStep step{from, text_.mid(from, to - from), text, cursor_, anchor_, kind};
     text_.replace(from, to - from, text);
+    Note(from, step.Removed, text);
     cursor_ = anchor_ = from + text.size();
     if (!(mergeable_ && Merge(step)))
         Remember(std::move(step));
     mergeable_ = kind != TKind::Other;
+}
+
+void TLineText::Note(qsizetype position, const QString& removed, const QString& inserted) {
+    lastChange_ = {position, removed, inserted};
+    ++changeCount_;
 }
 
 bool TLineText::Merge(const TStep& step) {

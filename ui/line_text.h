@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <utility>
 
@@ -53,6 +54,16 @@ public:
     // The word at position, for a double click: start and end.
     std::pair<qsizetype, qsizetype> WordAt(qsizetype position) const;
 
+    // The last change to the text: at Position, Removed gave way to Inserted. The count tells
+    // a watcher, such as a screen reader's view of the editor, whether there was a new one.
+    struct TChange {
+        qsizetype Position = 0;
+        QString Removed;
+        QString Inserted;
+    };
+    const TChange& LastChange() const { return lastChange_; }
+    std::uint64_t ChangeCount() const { return changeCount_; }
+
     // Texts kept for undoing are dropped oldest first beyond this many characters.
     static constexpr qsizetype UndoLimit = 8 * 1024 * 1024;
 
@@ -70,6 +81,7 @@ private:
     };
 
     void Replace(qsizetype from, qsizetype to, const QString& text, TKind kind);
+    void Note(qsizetype position, const QString& removed, const QString& inserted);
     bool DeleteSelection();
     // Adds step to the last one when both belong to one run of typing or deleting.
     bool Merge(const TStep& step);
@@ -82,6 +94,8 @@ private:
     std::deque<TStep> steps_;
     std::size_t done_ = 0;
     qsizetype kept_ = 0;
+    TChange lastChange_;
+    std::uint64_t changeCount_ = 0;
     // A caret move ends the run of typing or deleting that undoes in one step.
     bool mergeable_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -144,6 +145,28 @@ TEST_F(LineEditorInForm, CopyAndCutTakeTheSelection) {
     PressKey(form.Edit1, Qt::Key_End, 0);
     PressKey(form.Edit1, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(form.Edit1.Text(), ",512");
+}
+
+TEST_F(LineEditorInForm, ScreenReadersReadTheTextCaretAndSelectionAndMayEdit) {
+    form.Edit1.SetText("12,5");
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(form.Edit1.Widget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->role(), QAccessible::EditableText);
+    EXPECT_EQ(editor->text(QAccessible::Value), "12,5");
+    QAccessibleTextInterface* text = editor->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 4);
+    EXPECT_EQ(text->text(1, 3), "2,");
+    EXPECT_EQ(text->cursorPosition(), 4);
+    text->setSelection(0, 1, 3);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 3));
+    const QRect second = text->characterRect(1);
+    EXPECT_EQ(text->offsetAtPoint(second.center() - QPoint(second.width() / 4, 0)), 1);
+    ASSERT_NE(editor->editableTextInterface(), nullptr);
+    editor->editableTextInterface()->replaceText(0, 2, "7");
+    EXPECT_EQ(form.Edit1.Text(), "7,5");
 }
 
 } // namespace

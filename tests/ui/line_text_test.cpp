@@ -202,4 +202,43 @@ TEST(LineText, DoubleClickWordIsTheRunOfLikeCharacters) {
     EXPECT_EQ(text.WordAt(0), std::make_pair(qsizetype{0}, qsizetype{0}));
 }
 
+struct TChangeCase {
+    const char* Name;
+    QString Before;
+    TEdit Edit;
+    qsizetype Position;
+    QString Removed;
+    QString Inserted;
+};
+
+TEST(LineText, LastChangeTellsOnlyWhatChanged) {
+    const QString megabyte(1 << 20, u'7');
+    const std::vector<TChangeCase> cases{
+        {"typing at the end of a megabyte", megabyte + "|", [](TLineText& t) { t.Type("5"); },
+         1 << 20, "", "5"},
+        {"replacing the selection", "a[bc]d", [](TLineText& t) { t.Insert("XY"); }, 1, "bc", "XY"},
+        {"backspace", "ab|c", [](TLineText& t) { t.Backspace(); }, 1, "b", ""},
+        {"undo turns the change round", "a[bc]d", [](TLineText& t) { t.Insert("XY"), t.Undo(); },
+         1, "XY", "bc"},
+        {"redo", "a[bc]d", [](TLineText& t) { t.Insert("XY"), t.Undo(), t.Redo(); }, 1, "bc", "XY"},
+        {"a new text replaces the old whole", "old|", [](TLineText& t) { t.SetText("new"); }, 0,
+         "old", "new"},
+    };
+    for (const TChangeCase& c : cases) {
+        TLineText text = Make(c.Before);
+        const std::uint64_t before = text.ChangeCount();
+        c.Edit(text);
+        EXPECT_GT(text.ChangeCount(), before) << c.Name;
+        EXPECT_EQ(text.LastChange().Position, c.Position) << c.Name;
+        EXPECT_EQ(text.LastChange().Removed, c.Removed) << c.Name;
+        EXPECT_EQ(text.LastChange().Inserted, c.Inserted) << c.Name;
+    }
+    TLineText text = Make("ab|");
+    const std::uint64_t before = text.ChangeCount();
+    text.MoveTo(0, false);
+    text.SelectAll();
+    text.Undo();
+    EXPECT_EQ(text.ChangeCount(), before) << "moves and selections change no text";
+}
+
 } // namespace
