@@ -260,7 +260,14 @@ QVariant TLineEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void TLineEditor::mousePressEvent(QMouseEvent* event) {
     const qsizetype at = PositionAt(event->position().toPoint().x());
-    if (event->button() == Qt::LeftButton) {
+    const bool thirdClick =
+        doubleClicked_.isValid() &&
+        doubleClicked_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    doubleClicked_.invalidate();
+    if (event->button() == Qt::LeftButton && thirdClick) {
+        text_.SelectAll();
+        OfferSelection();
+    } else if (event->button() == Qt::LeftButton) {
         text_.MoveTo(at, event->modifiers() & Qt::ShiftModifier);
         selecting_ = true;
     } else if (event->button() == Qt::MiddleButton && Clipboard().supportsSelection()) {
@@ -301,6 +308,7 @@ void TLineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
     text_.MoveTo(start, false);
     text_.MoveTo(end, true);
     OfferSelection();
+    doubleClicked_.start();
     Changed();
 }
 

@@ -6,6 +6,7 @@
 #include "line_text.h"
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -85,5 +86,7 @@ private:
     bool caretShown_ = false;
     bool selecting_ = false;
     QBasicTimer blink_;
+    // A click soon after a double click selects the whole text.
+    QElapsedTimer doubleClicked_;
     std::uint64_t toldChanges_ = 0;
 };

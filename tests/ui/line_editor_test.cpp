@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -167,6 +168,50 @@ TEST_F(LineEditorInForm, ScreenReadersReadTheTextCaretAndSelectionAndMayEdit) {
     ASSERT_NE(editor->editableTextInterface(), nullptr);
     editor->editableTextInterface()->replaceText(0, 2, "7");
     EXPECT_EQ(form.Edit1.Text(), "7,5");
+}
+
+struct TClickCase {
+    const char* Name;
+    std::function<void(QWidget*, const std::function<QPoint(int)>&)> Clicks;
+    std::pair<int, int> Selected; // start and end; equal when nothing is selected
+};
+
+TEST_F(LineEditorInForm, ClicksPlaceTheCaretAndSelectWordsOrTheWholeText) {
+    QWidget* field = form.Edit1.Widget();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+    // The left part of character i, where a click puts the caret before it.
+    const auto at = [&](int i) {
+        const QRect character = text->characterRect(i);
+        return field->mapFromGlobal(character.center() - QPoint(character.width() / 4, 0));
+    };
+    const auto click = [](QWidget* w, QPoint p, Qt::KeyboardModifiers keys = {}) {
+        QTest::mouseClick(w, Qt::LeftButton, keys, p);
+    };
+    const std::vector<TClickCase> cases{
+        {"a click puts the caret", [&](QWidget* w, auto place) { click(w, place(5)); }, {5, 5}},
+        {"shift and click selects up to it",
+         [&](QWidget* w, auto place) { click(w, place(1)), click(w, place(3), Qt::ShiftModifier); },
+         {1, 3}},
+        {"a double click selects the word",
+         [&](QWidget* w, auto place) { QTest::mouseDClick(w, Qt::LeftButton, {}, place(6)); },
+         {5, 8}},
+        {"a third click selects everything",
+         [&](QWidget* w, auto place) {
+             QTest::mouseDClick(w, Qt::LeftButton, {}, place(6));
+             click(w, place(6));
+         },
+         {0, 8}},
+    };
+    for (const TClickCase& c : cases) {
+        form.Edit1.SetText("12,5 abc");
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        c.Clicks(field, at);
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        if (text->selectionCount() == 0)
+            start = end = text->cursorPosition();
+        EXPECT_EQ(std::make_pair(start, end), c.Selected) << c.Name;
+    }
 }
 
 } // namespace
