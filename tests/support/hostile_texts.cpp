@@ -4,6 +4,14 @@ namespace {
 
 const std::string Megabyte(1 << 20, '7');
 
+// About a megabyte of one UTF-8 character repeated after prefix.
+std::string MegabyteOf(const std::string& prefix, const std::string& character) {
+    std::string text = prefix;
+    while (text.size() < (1u << 20))
+        text += character;
+    return text;
+}
+
 } // namespace
 
 const std::vector<THostileText>& HostileTexts() {
@@ -14,6 +22,10 @@ const std::vector<THostileText>& HostileTexts() {
         {"megabyte of digits", Megabyte, false, false},
         {"megabyte of letters", std::string(1 << 20, 'z'), false, false},
         {"long run of zeros", std::string(1 << 20, '0') + "1", true, true},
+        {"megabyte of accents on one digit", MegabyteOf("1", "\xCC\x81"), false, false},
+        {"megabyte of zero-width spaces", MegabyteOf("", "\xE2\x80\x8B"), false, false},
+        {"megabyte of Arabic letters", MegabyteOf("", "\xD8\xA8"), false, false},
+        {"megabyte of emoji", MegabyteOf("", "\xF0\x9F\x98\x80"), false, false},
         {"long run of zeros after the separator", "0," + std::string(100000, '0') + "1", false, true},
         {"NUL character", std::string("1\0" "2", 3), false, false},
         {"invalid UTF-8", "\xC3\x28\xFF\xFE", false, false},
