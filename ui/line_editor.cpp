@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <array>
 
 namespace {
@@ -23,8 +24,10 @@ namespace {
 // Room between the frame and the text, as the platform's line edit leaves it.
 constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
-// Characters laid out from the first one in view: far more than the widest field shows.
+// Characters laid out from the first one of the span: far more than the widest field shows.
 constexpr qsizetype ShownLimit = 2048;
+// A new span is laid out when the caret comes this near to an end of the one laid out.
+constexpr qsizetype SpanMargin = 256;
 // Characters either side of the caret that an input method may read.
 constexpr qsizetype SurroundingContext = 256;
 
@@ -505,50 +508,61 @@ void TLineEditor::LayOut(QTextLayout& layout, qsizetype from, qsizetype to,
     layout.endLayout();
 }
 
-qsizetype TLineEditor::FirstToShow(qsizetype end) const {
-    const qsizetype from = std::max<qsizetype>(0, end - ShownLimit);
-    QTextLayout layout;
-    LayOut(layout, from, end, false);
-    const QTextLine line = layout.lineAt(0);
-    const qreal overflow = line.cursorToX(Index(end - from)) - (LineRect().width() - CursorWidth());
-    if (overflow <= 0)
-        return from;
-    int at = line.xToCursor(overflow, QTextLine::CursorOnCharacter);
-    if (line.cursorToX(at) < overflow)
-        at = layout.nextCursorPosition(at);
-    return from + at;
+qsizetype TLineEditor::CharacterStart(qsizetype position) const {
+    return text_.PreviousCharacter(text_.NextCharacter(position));
 }
 
+bool TLineEditor::NeedsNewSpan(qsizetype cursor) const {
+    const qsizetype offset = cursor - first_;
+    return offset < 0 || cursor > ShownEnd() ||
+           (offset > ShownLimit - SpanMargin && ShownEnd() < text_.Text().size()) ||
+           (offset < SpanMargin && first_ > 0);
+}
+
+int TLineEditor::CaretX(qsizetype cursor) const {
+    QTextLayout layout;
+    LayOut(layout, first_, ShownEnd(), false);
+    return qRound(layout.lineAt(0).cursorToX(Index(cursor - first_)));
+}
+
+// Scrolls as the platform's line edit does, by pixels, so the caret stays in view and no room
+// is left empty after the end; only the span laid out moves in steps, the caret staying where
+// it was on screen.
 void TLineEditor::ScrollToCaret() {
     const qsizetype cursor = text_.Cursor();
+    const int room = std::max(0, LineRect().width() - CursorWidth());
     first_ = std::min(first_, text_.Text().size());
-    if (cursor < first_) {
-        first_ = cursor;
-    } else {
-        const QRect line = LineRect();
-        if (cursor > ShownEnd() || CaretRect().right() > line.right())
-            first_ = FirstToShow(cursor);
+    if (NeedsNewSpan(cursor)) {
+        const bool wasShown = cursor >= first_ && cursor <= ShownEnd();
+        const int onScreen = wasShown ? CaretX(cursor) - hscroll_ : room;
+        first_ = cursor <= ShownLimit / 2 ? 0 : CharacterStart(cursor - ShownLimit / 2);
+        hscroll_ = CaretX(cursor) - onScreen;
     }
-    // Deleting at the end pulls the text back in, so no room is left empty after it.
-    if (first_ > 0)
-        first_ = std::min(first_, FirstToShow(text_.Text().size()));
+    QTextLayout layout;
+    LayOut(layout, first_, ShownEnd(), false);
+    const QTextLine line = layout.lineAt(0);
+    const int caret = qRound(line.cursorToX(Index(cursor - first_)));
+    if (caret - hscroll_ > room)
+        hscroll_ = caret - room;
+    if (caret < hscroll_)
+        hscroll_ = caret;
+    const int width = qRound(line.naturalTextWidth());
+    if (ShownEnd() == text_.Text().size() && width - hscroll_ < room)
+        hscroll_ = std::max(0, width - room);
+    hscroll_ = std::max(0, hscroll_);
 }
 
 qsizetype TLineEditor::PositionAt(int x) const {
     QTextLayout layout;
     LayOut(layout, first_, ShownEnd(), false);
-    return first_ + layout.lineAt(0).xToCursor(x - LineRect().left());
+    return first_ + layout.lineAt(0).xToCursor(x - LineRect().left() + hscroll_);
 }
 
 QRect TLineEditor::CaretRect() const {
     const QRect line = LineRect();
     const qsizetype cursor = text_.Cursor();
-    if (cursor < first_ || cursor > ShownEnd())
-        return {line.left(), line.top(), CursorWidth(), line.height()};
-    QTextLayout layout;
-    LayOut(layout, first_, ShownEnd(), false);
-    const int x = line.left() + qRound(layout.lineAt(0).cursorToX(Index(cursor - first_)));
-    return {x, line.top(), CursorWidth(), line.height()};
+    const int x = cursor < first_ || cursor > ShownEnd() ? 0 : CaretX(cursor) - hscroll_;
+    return {line.left() + x, line.top(), CursorWidth(), line.height()};
 }
 
 QRect TLineEditor::CharacterRect(qsizetype position) const {
@@ -561,7 +575,8 @@ QRect TLineEditor::CharacterRect(qsizetype position) const {
     const int left = qRound(line.cursorToX(at));
     const int right = qRound(line.cursorToX(layout.nextCursorPosition(at)));
     const QRect shown = LineRect();
-    return {shown.left() + left, shown.top(), std::max(1, right - left), shown.height()};
+    return {shown.left() + std::min(left, right) - hscroll_, shown.top(),
+            std::max(1, std::abs(right - left)), shown.height()};
 }
 
 void TLineEditor::paintEvent(QPaintEvent*) {
@@ -587,11 +602,12 @@ void TLineEditor::paintEvent(QPaintEvent*) {
         selection.append(range);
     }
     painter.setPen(palette().color(QPalette::Text));
-    layout.draw(&painter, line.topLeft(), selection);
+    const QPoint origin = line.topLeft() - QPoint(hscroll_, 0);
+    layout.draw(&painter, origin, selection);
     const qsizetype cursor = text_.Cursor();
     if (caretShown_ && hasFocus() && cursor >= first_ && cursor <= end) {
         const int preeditCaret = preedit_.isEmpty() ? 0 : Index(preedit_.size());
-        layout.drawCursor(&painter, line.topLeft(), Index(cursor - first_) + preeditCaret,
+        layout.drawCursor(&painter, origin, Index(cursor - first_) + preeditCaret,
                           CursorWidth());
     }
 }

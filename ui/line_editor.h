@@ -64,8 +64,10 @@ private:
     qsizetype ShownEnd() const;
     // Lays out the text between from and to as it is shown: control characters as blanks.
     void LayOut(QTextLayout& layout, qsizetype from, qsizetype to, bool withPreedit) const;
-    // The first position from which the text up to end fits the line.
-    qsizetype FirstToShow(qsizetype end) const;
+    qsizetype CharacterStart(qsizetype position) const;
+    bool NeedsNewSpan(qsizetype cursor) const;
+    // The caret's place in the laid out span, before scrolling.
+    int CaretX(qsizetype cursor) const;
     qsizetype PositionAt(int x) const;
     QRect CaretRect() const;
     // Where the character at position is drawn; empty when it is out of view.
@@ -79,8 +81,10 @@ private:
     void TellAssistiveTechnology();
 
     TLineText text_;
-    // The first position in view; everything before it is scrolled out to the left.
+    // Only the span of text from first_ on is laid out; hscroll_ pixels of it are scrolled out
+    // to the left.
     qsizetype first_ = 0;
+    int hscroll_ = 0;
     QString preedit_;
     bool frame_ = true;
     bool caretShown_ = false;

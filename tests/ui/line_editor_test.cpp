@@ -1,6 +1,7 @@
 // The one-line editor as a user meets it: it looks like the platform's line edit, keeps the
 // caret in view in texts of any length, and edits megabyte texts whole.
 #include "line_editor.h"
+#include "hostile_texts.h"
 #include "test_form.h"
 #include "window_driver.h"
 
@@ -211,6 +212,32 @@ TEST_F(LineEditorInForm, ClicksPlaceTheCaretAndSelectWordsOrTheWholeText) {
         if (text->selectionCount() == 0)
             start = end = text->cursorPosition();
         EXPECT_EQ(std::make_pair(start, end), c.Selected) << c.Name;
+    }
+}
+
+TEST_F(LineEditorInForm, CaretKeysAndClicksKeepWorkingInEveryMegabyteText) {
+    TLineEditor& editor = EditorOf(form.Edit1);
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {Qt::Key_End, {}},         {Qt::Key_Left, {}},  {Qt::Key_Left, Qt::ControlModifier},
+        {Qt::Key_Backspace, {}},   {Qt::Key_Home, {}},  {Qt::Key_Right, Qt::ControlModifier},
+        {Qt::Key_Right, {}},       {Qt::Key_Delete, {}}, {Qt::Key_End, Qt::ShiftModifier},
+        {Qt::Key_Z, Qt::ControlModifier}};
+    for (const THostileText& hostile : HostileTexts()) {
+        if (hostile.Bytes.size() < 100000)
+            continue;
+        SCOPED_TRACE(hostile.Name);
+        const QString text = QString::fromStdString(Decoded(hostile.Bytes));
+        editor.SetText(text);
+        editor.setFocus();
+        for (const auto& [key, modifiers] : keys) {
+            QTest::keyClick(&editor, key, modifiers);
+            const QRect caret = CaretOf(editor);
+            EXPECT_GE(caret.left(), 0) << QKeySequence(key | modifiers).toString().toStdString();
+            EXPECT_LE(caret.right(), editor.width() - 1);
+        }
+        QTest::mouseDClick(&editor, Qt::LeftButton, {}, editor.rect().center());
+        QTest::mouseClick(&editor, Qt::LeftButton, {}, editor.rect().center());
+        EXPECT_EQ(editor.Text(), text) << "the edits undone, nothing else lost";
     }
 }
 
