@@ -15,9 +15,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -419,7 +418,7 @@ void TLineEditor::Changed() {
 
 // Tells only what changed, so a screen reader is not sent a megabyte for each key.
 void TLineEditor::TellAssistiveTechnology() {
-    const auto offset = [](qsizetype position) { return Index(std::min<qsizetype>(position, INT_MAX)); };
+    const auto offset = TLineEditorAccessible::Offset;
     if (text_.ChangeCount() != toldChanges_) {
         toldChanges_ = text_.ChangeCount();
         const TLineText::TChange& change = text_.LastChange();

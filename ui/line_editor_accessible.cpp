@@ -6,8 +6,6 @@
 
 namespace {
 
-int Offset(qsizetype position) { return static_cast<int>(std::min<qsizetype>(position, INT_MAX)); }
-
 QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
     if (auto* editor = dynamic_cast<TLineEditor*>(object))
         return new TLineEditorAccessible(editor);
@@ -18,6 +16,10 @@ QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
 
 TLineEditorAccessible::TLineEditorAccessible(TLineEditor* editor)
     : QAccessibleWidget(editor, QAccessible::EditableText) {}
+
+int TLineEditorAccessible::Offset(qsizetype position) {
+    return static_cast<int>(std::min<qsizetype>(position, INT_MAX));
+}
 
 void TLineEditorAccessible::Install() {
     static const bool installed = [] {

@@ -14,6 +14,8 @@ public:
 
     // Makes every line editor known to assistive technology; call once a window exists.
     static void Install();
+    // A position as assistive technology counts, in int.
+    static int Offset(qsizetype position);
 
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;

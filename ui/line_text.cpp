@@ -18,7 +18,6 @@ TCharClass ClassOf(QChar ch) {
     return TCharClass::Other;
 }
 
-qsizetype Size(const QString& text) { return text.size(); }
 
 } // namespace
 
@@ -97,6 +96,8 @@ void TLineText::DeleteWordForward() {
         Replace(cursor_, NextWord(cursor_), {}, TKind::Other);
 }
 
+qsizetype TLineText::Kept(const TStep& step) { return step.Removed.size() + step.Inserted.size(); }
+
 bool TLineText::DeleteSelection() {
     if (!HasSelection())
         return false;
@@ -155,21 +156,21 @@ bool TLineText::Merge(const TStep& step) {
         last.Removed += step.Removed;
     else
         return false;
-    kept_ += step.Removed.size() + step.Inserted.size();
+    kept_ += Kept(step);
     return true;
 }
 
 void TLineText::Remember(TStep step) {
     // A new edit after undoing drops the steps that could have been redone.
     while (steps_.size() > done_) {
-        kept_ -= Size(steps_.back().Removed) + Size(steps_.back().Inserted);
+        kept_ -= Kept(steps_.back());
         steps_.pop_back();
     }
-    kept_ += step.Removed.size() + step.Inserted.size();
+    kept_ += Kept(step);
     steps_.push_back(std::move(step));
     ++done_;
     while (kept_ > UndoLimit && steps_.size() > 1) {
-        kept_ -= Size(steps_.front().Removed) + Size(steps_.front().Inserted);
+        kept_ -= Kept(steps_.front());
         steps_.pop_front();
         --done_;
     }

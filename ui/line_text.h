@@ -86,6 +86,8 @@ private:
     // Adds step to the last one when both belong to one run of typing or deleting.
     bool Merge(const TStep& step);
     void Remember(TStep step);
+    // Characters of text a step keeps for undoing.
+    static qsizetype Kept(const TStep& step);
     qsizetype StepCharacter(qsizetype position, bool forward) const;
 
     QString text_;
