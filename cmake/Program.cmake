@@ -1,5 +1,5 @@
 # One program folder: its computing core (no Qt), its window class TForm1 as <name>_form, and the
-# executable, installed to bin/.
+# executable, installed to bin/, which knows the project's version for --version.
 function(numwin_program name)
     cmake_parse_arguments(ARG "" "" "CORE" ${ARGN})
     add_library(${name}_core STATIC ${ARG_CORE})
@@ -13,6 +13,7 @@ function(numwin_program name)
 
     add_executable(${name} main.cpp)
     target_link_libraries(${name} PRIVATE ${name}_form)
+    target_compile_definitions(${name} PRIVATE NUMWIN_VERSION="${PROJECT_VERSION}")
     numwin_warnings(${name})
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# A program's command line and start without a display, as a user meets them in a terminal:
+# --help, --version and a mistake answer without a display; with no display the program says so
+# in one line and ends with status 1 (no abort, no core dump, nothing from Qt); Qt's offscreen
+# platform still starts it.
+#
+#   command_line.sh PROGRAM CHANGELOG
+#
+# The version --version must show is the top entry of CHANGELOG (packaging/changelog).
+set -euo pipefail
+
+program=$1 changelog=$2
+name=$(basename "$program")
+version=$(sed -n '1s/^numwin (\([^)]*\)).*/\1/p' "$changelog")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL ($name): $*" >&2; exit 1; }
+
+# Every run starts with no display of any kind; a case adds what it needs.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work
+ulimit -c 0
+
+# An X display number nothing listens on, neither as a socket file nor as an abstract socket.
+for dead in $(seq 900 999); do
+    [ -e /tmp/.X11-unix/X$dead ] || grep -q "@/tmp/.X11-unix/X$dead\$" /proc/net/unix || break
+done
+
+# ends CASE STATUS OUT ERR [VAR=VALUE...] -- ARGUMENTS...: the program ends at once with STATUS,
+# writing exactly OUT and ERR (OUT may end in * to match a beginning).
+ends() {
+    local case=$1 status=$2 out=$3 err=$4 got=0
+    shift 4
+    local settings=()
+    while [ "$1" != "--" ]; do settings+=("$1"); shift; done
+    shift
+    env "${settings[@]}" timeout 20 "$program" "$@" >"$work/out" 2>"$work/err" || got=$?
+    [ "$got" = "$status" ] || fail "$case: status $got, expected $status; it wrote: $(cat "$work/err")"
+    [[ $(cat "$work/out") == $out ]] || fail "$case: wrote «$(cat "$work/out")», expected «$out»"
+    [ "$(cat "$work/err")" = "$err" ] || fail "$case: wrote «$(cat "$work/err")» on standard error, expected «$err»"
+}
+
+# starts CASE [VAR=VALUE...] -- ARGUMENTS...: the program is still running a second later.
+starts() {
+    local case=$1
+    shift
+    local settings=()
+    while [ "$1" != "--" ]; do settings+=("$1"); shift; done
+    shift
+    env "${settings[@]}" "$program" "$@" >/dev/null 2>"$work/err" &
+    local app=$!
+    sleep 1
+    kill -0 $app 2>/dev/null || fail "$case: ended at once: $(cat "$work/err")"
+    kill $app
+    wait $app 2>/dev/null || true
+}
+
+mistake="$name: Unknown option 'bogus'.
+Try '$name --help' for more information."
+ends "--version" 0 "$name $version" "" -- --version
+ends "--help" 0 "Usage: $name \[options\]*" "" -- --help
+ends "an unknown option" 2 "" "$mistake" -- --bogus
+ends "no display" 1 "" \
+    "$name needs a graphical display and found none: DISPLAY is unset and WAYLAND_DISPLAY is unset." --
+ends "a display that answers nothing" 1 "" \
+    "$name needs a graphical display and found none: DISPLAY=:$dead cannot be opened and WAYLAND_DISPLAY is unset." \
+    DISPLAY=:$dead --
+starts "QT_QPA_PLATFORM=offscreen" QT_QPA_PLATFORM=offscreen --
+starts "-platform offscreen" -- -platform offscreen
+echo "OK ($name): --help, --version, a mistake, no display and the offscreen platform"

@@ -1,0 +1,165 @@
+// The start of a program before its window: --help, --version, mistakes on the command line, Qt's
+// own options, and the one-line refusal when no display can be had. Nothing here needs a display:
+// the X server is a stand-in that answers at the names it is given.
+#include "program_start.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const TProgramInfo Program{"quadcheck", "1.0.0", "Names and draws a quadrilateral."};
+
+// An X server answering at these display names only, which records the names it was asked for.
+struct TFakeX {
+    std::set<std::string> Answering;
+    std::vector<std::string> Asked = {};
+
+    TXServerProbe Probe() {
+        return [this](const std::string& name) {
+            Asked.push_back(name);
+            return Answering.contains(name);
+        };
+    }
+};
+
+const TDisplaySettings OnX{.Display = ":0"};
+const TDisplaySettings Nothing{};
+
+std::string Refusal(const std::string& line) {
+    return line + "\nTry 'quadcheck --help' for more information.\n";
+}
+
+std::string NoDisplay(const std::string& reason) {
+    return "quadcheck needs a graphical display and found none: " + reason + ".\n";
+}
+
+struct TStartCase {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    TDisplaySettings Settings;
+    std::optional<int> ExitStatus;
+    std::string Err = {};
+};
+
+// Runs each case with an X server answering at ":0". Only --help and --version write to
+// standard output; what they write is checked on its own.
+void ExpectOutcomes(const std::vector<TStartCase>& cases) {
+    for (const TStartCase& c : cases) {
+        TFakeX x{{":0"}};
+        const TStartOutcome outcome = DecideStart(Program, c.Arguments, c.Settings, x.Probe());
+        EXPECT_EQ(outcome.ExitStatus, c.ExitStatus) << c.Name;
+        EXPECT_EQ(outcome.Err, c.Err) << c.Name;
+        if (c.ExitStatus != 0) {
+            EXPECT_EQ(outcome.Out, "") << c.Name;
+        }
+    }
+}
+
+TEST(ProgramStart, OptionsAndMistakes) {
+    const std::vector<TStartCase> cases{
+        {"no arguments open the window", {}, OnX, std::nullopt},
+        {"--version needs no display", {"--version"}, Nothing, 0},
+        {"-v is --version", {"-v"}, Nothing, 0},
+        {"--help needs no display", {"--help"}, Nothing, 0},
+        {"-h is --help", {"-h"}, Nothing, 0},
+        {"an unknown long option",
+         {"--bogus"},
+         OnX,
+         2,
+         Refusal("quadcheck: Unknown option 'bogus'.")},
+        {"an unknown short option", {"-x"}, OnX, 2, Refusal("quadcheck: Unknown option 'x'.")},
+        {"a mistake wins over --help",
+         {"--bogus", "--help"},
+         OnX,
+         2,
+         Refusal("quadcheck: Unknown option 'bogus'.")},
+        {"an argument that is no option",
+         {"input.txt"},
+         OnX,
+         2,
+         Refusal("quadcheck: Unexpected argument 'input.txt'.")},
+        {"an argument after the end of options",
+         {"--", "--help"},
+         OnX,
+         2,
+         Refusal("quadcheck: Unexpected argument '--help'.")},
+        {"Qt's option without its value",
+         {"-platform"},
+         OnX,
+         2,
+         Refusal("quadcheck: Missing value after '-platform'.")},
+        {"Qt's options pass, with their values",
+         {"-style", "fusion", "-reverse", "-session", "s1"},
+         OnX,
+         std::nullopt},
+        {"Qt's options pass with two dashes and =",
+         {"--qwindowtitle=Title", "--widgetcount"},
+         OnX,
+         std::nullopt},
+    };
+    ExpectOutcomes(cases);
+}
+
+TEST(ProgramStart, VersionAndHelpTexts) {
+    TFakeX x{{}};
+    EXPECT_EQ(DecideStart(Program, {"--version"}, Nothing, x.Probe()).Out, "quadcheck 1.0.0\n");
+
+    const std::string help = DecideStart(Program, {"--help"}, Nothing, x.Probe()).Out;
+    EXPECT_EQ(help.substr(0, help.find('\n', help.find('\n') + 1) + 1),
+              "Usage: quadcheck [options]\nNames and draws a quadrilateral.\n");
+    EXPECT_NE(help.find("--version"), std::string::npos) << help;
+    // Qt's options work but are Qt's to explain: the help names two and lists none.
+    EXPECT_EQ(help.find("-platformtheme"), std::string::npos) << help;
+    EXPECT_TRUE(x.Asked.empty()) << "neither option may look for a display";
+}
+
+TEST(ProgramStart, DisplayCheck) {
+    const std::vector<TStartCase> cases{
+        {"an X display that answers", {}, {.Display = ":0"}, std::nullopt},
+        {"neither variable set",
+         {},
+         Nothing,
+         1,
+         NoDisplay("DISPLAY is unset and WAYLAND_DISPLAY is unset")},
+        {"an X display that does not answer",
+         {},
+         {.Display = ":99"},
+         1,
+         NoDisplay("DISPLAY=:99 cannot be opened and WAYLAND_DISPLAY is unset")},
+        {"-display wins over DISPLAY",
+         {"-display", ":5"},
+         {.Display = ":0"},
+         1,
+         NoDisplay("-display :5 cannot be opened and WAYLAND_DISPLAY is unset")},
+        {"a Wayland display is left to Qt", {}, {.WaylandDisplay = "wayland-0"}, std::nullopt},
+        {"a Wayland display beside a dead X one",
+         {},
+         {.Display = ":99", .WaylandDisplay = "w"},
+         std::nullopt},
+        {"offscreen through the environment", {}, {.Platform = "offscreen"}, std::nullopt},
+        {"offscreen on the command line", {"-platform", "offscreen"}, Nothing, std::nullopt},
+        {"a list of platforms is left to Qt", {}, {.Platform = "wayland;xcb"}, std::nullopt},
+        {"xcb named ignores Wayland",
+         {},
+         {.Platform = "xcb", .WaylandDisplay = "wayland-0"},
+         1,
+         NoDisplay("DISPLAY is unset (QT_QPA_PLATFORM=xcb)")},
+        {"xcb with options, on the command line",
+         {"-platform", "xcb:nograb"},
+         {.Display = ":99"},
+         1,
+         NoDisplay("DISPLAY=:99 cannot be opened (-platform xcb:nograb)")},
+        {"the command line's platform wins",
+         {"-platform", "xcb"},
+         {.Platform = "offscreen"},
+         1,
+         NoDisplay("DISPLAY is unset (-platform xcb)")},
+    };
+    ExpectOutcomes(cases);
+}
+
+} // namespace
