@@ -37,11 +37,9 @@ for program in quadcheck rowsort sumtable; do
         fail "the desktop entry of $program is not valid"
 done
 
-# The buttons and checks of tests/programs/CMakeLists.txt, on the installed programs.
-press=tests/programs/press_and_look.sh
-bash $press /usr/bin/quadcheck 69 132 \
-    pixel:336,108=255,0,0 pixel:236,8=0,0,0 pixel:536,308=255,255,255 changed:136,8,521,361
-bash $press /usr/bin/rowsort 91 197 pixel:290,240=128,255,128 changed:163,176,267,105
-bash $press /usr/bin/sumtable 164 283 pixel:250,240=128,128,255 changed:13,78,306,170
+# The buttons and checks of tests/programs/buttons.sh, on the installed programs.
+for program in quadcheck rowsort sumtable; do
+    bash tests/programs/press_and_look.sh /usr/bin/$program
+done
 
 echo "OK (package): $(basename "$deb") installs, its three programs run and draw, it removes"

@@ -8,9 +8,8 @@ cmake -S . -B build >/dev/null
 cmake --build build --parallel "$(nproc)" --target quadcheck rowsort sumtable
 out=docs/screenshots
 mkdir -p "$out"
-press=tests/programs/press_and_look.sh
-SHOTS=$out bash $press build/bin/quadcheck 69 132
-SHOTS=$out bash $press build/bin/rowsort 91 197
-SHOTS=$out bash $press build/bin/sumtable 164 283
+for program in quadcheck rowsort sumtable; do
+    SHOTS=$out bash tests/programs/press_and_look.sh build/bin/$program
+done
 rm -f "$out"/*-before.png "$out"/*-after.png
 ls "$out"

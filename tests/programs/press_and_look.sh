@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
-# Starts a program under its own Xvfb, presses a button with the mouse as a user would, and
-# checks the screen and that the program is still running.
+# Starts a program under its own Xvfb, presses its button with the mouse as a user would, and
+# checks the screen and that the program is still running. The button and the checks are the
+# program's in buttons.sh.
 #
-#   press_and_look.sh PROGRAM BUTTON_X BUTTON_Y CHECK...
+#   press_and_look.sh PROGRAM
 #
-# Positions are inside the window's client area. Each CHECK is one of
-#   pixel:X,Y=R,G,B      the pixel at X,Y after the press has that colour
-#   changed:X,Y,W,H      the press changed what that rectangle shows
 # SHOTS=DIR keeps the screenshots: the screen before and after the press, and the window after
 # it as DIR/PROGRAM.png.
 set -euo pipefail
 
-program=$1 button_x=$2 button_y=$3
-shift 3
+program=$1
 work=$(mktemp -d)
 shots=${SHOTS:-$work}
 name=$(basename "$program")
 
-source "$(dirname "$0")/x_session.sh"
-
 fail() { echo "FAIL ($name): $*" >&2; exit 1; }
+
+source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/buttons.sh"
+[ -v "${name}_press" ] || fail "buttons.sh has no button for $name"
+press=${name}_press checks=${name}_checks[@]
+IFS=',' read -r button_x button_y <<<"${!press}"
+set -- "${!checks}"
 
 start_xvfb
 start_program "$program"

@@ -3,23 +3,27 @@
 # that it ends by itself with status 0: in a sanitized build that means nothing was reported
 # while the windows were torn down and no memory was left behind at exit.
 #
-#   close_cleanly.sh PROGRAM CLOSE_X,CLOSE_Y [PRESS_X,PRESS_Y...]
+#   close_cleanly.sh PROGRAM
 #
-# Positions are inside the window's client area; the presses come first, in order.
+# The Close button and the presses before it are the program's in tests/programs/buttons.sh.
 set -euo pipefail
 
-program=$1 close=$2
-shift 2
+program=$1
 work=$(mktemp -d)
 name=$(basename "$program")
-
-source "$(dirname "$0")/../programs/x_session.sh"
 
 fail() {
     echo "FAIL ($name): $*" >&2
     cat "$work/stderr" >&2 2>/dev/null || true
     exit 1
 }
+
+source "$(dirname "$0")/../programs/x_session.sh"
+source "$(dirname "$0")/../programs/buttons.sh"
+[ -v "${name}_close" ] || fail "tests/programs/buttons.sh has no Close button for $name"
+close=${name}_close presses=${name}_before_close[@]
+close=${!close}
+set -- "${!presses}"
 
 start_xvfb
 start_program "$program"
