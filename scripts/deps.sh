@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libmpfr-dev help2man
     xvfb xdotool imagemagick locales valgrind
     # bench/ and scripts/check_package.sh
-    libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils
+    libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
 )
 
 missing=()
