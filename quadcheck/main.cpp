@@ -7,8 +7,9 @@ int main(int argc, char* argv[]) {
     const TProgramInfo program{
         "quadcheck", NUMWIN_VERSION,
         "Fills in four vertices, names the quadrilateral they make and draws it."};
-    if (const auto status = AnswerBeforeWindow(program, argc, argv))
-        return *status;
+    const TStartOutcome start = AnswerBeforeWindow(program, argc, argv);
+    if (start.ExitStatus)
+        return *start.ExitStatus;
     TApplication Application(argc, argv);
     Application.CreateForm<TForm1>();
     return Application.Run();

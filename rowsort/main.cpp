@@ -7,8 +7,9 @@ int main(int argc, char* argv[]) {
     const TProgramInfo program{
         "rowsort", NUMWIN_VERSION,
         "Builds a matrix of random digits and orders its rows by their largest element."};
-    if (const auto status = AnswerBeforeWindow(program, argc, argv))
-        return *status;
+    const TStartOutcome start = AnswerBeforeWindow(program, argc, argv);
+    if (start.ExitStatus)
+        return *start.ExitStatus;
     TApplication Application(argc, argv);
     Application.CreateForm<TForm1>();
     return Application.Run();

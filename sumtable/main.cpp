@@ -7,8 +7,9 @@ int main(int argc, char* argv[]) {
     const TProgramInfo program{
         "sumtable", NUMWIN_VERSION,
         "Tabulates a partial sum of a power series beside the function it converges to."};
-    if (const auto status = AnswerBeforeWindow(program, argc, argv))
-        return *status;
+    const TStartOutcome start = AnswerBeforeWindow(program, argc, argv);
+    if (start.ExitStatus)
+        return *start.ExitStatus;
     TApplication Application(argc, argv);
     Application.CreateForm<TForm1>();
     return Application.Run();

@@ -28,36 +28,38 @@ TDisplaySettings DisplaySettingsOfEnvironment() {
             .WaylandDisplay = Variable("WAYLAND_DISPLAY")};
 }
 
-bool XServerAnswers(const std::string& displayName) {
-    xcb_connection_t* connection = xcb_connect(displayName.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+std::shared_ptr<void> OpenXDisplay(const std::string& displayName) {
+    // xcb_connect never returns null: a failed connection is an object that reports its error.
+    std::shared_ptr<xcb_connection_t> connection(xcb_connect(displayName.c_str(), nullptr),
+                                                 xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()) != 0)
+        return nullptr;
+    return connection;
 }
 
-std::optional<std::string> MissingDisplay(const TDisplaySettings& settings,
-                                          const TXServerProbe& xServerAnswers) {
+TDisplayCheck CheckDisplay(const TDisplaySettings& settings, const TXServerProbe& openXDisplay) {
     // The platform named on the command line wins over the environment's, as in Qt.
     const std::optional<std::string>& platform =
         settings.PlatformOption ? settings.PlatformOption : settings.Platform;
     const bool xcbNamed = platform && IsXcbAlone(*platform);
     if (platform && !xcbNamed)
-        return std::nullopt;
+        return {};
     // With no platform named, Qt may take a Wayland display; whether it can is its own answer.
     if (!xcbNamed && settings.WaylandDisplay)
-        return std::nullopt;
+        return {};
 
     // The X display Qt opens: the one -display names, else DISPLAY's.
     const std::optional<std::string>& x =
         settings.DisplayOption ? settings.DisplayOption : settings.Display;
     std::string reason = "DISPLAY is unset";
     if (x) {
-        if (xServerAnswers(*x))
-            return std::nullopt;
+        if (std::shared_ptr<void> open = openXDisplay(*x))
+            return {.XDisplay = std::move(open)};
         reason = (settings.DisplayOption ? "-display " : "DISPLAY=") + *x + " cannot be opened";
     }
     if (xcbNamed)
-        return reason + " (" + (settings.PlatformOption ? "-platform " : "QT_QPA_PLATFORM=") +
-               *platform + ")";
-    return reason + " and WAYLAND_DISPLAY is unset";
+        return {.Missing = reason + " (" +
+                           (settings.PlatformOption ? "-platform " : "QT_QPA_PLATFORM=") +
+                           *platform + ")"};
+    return {.Missing = reason + " and WAYLAND_DISPLAY is unset"};
 }

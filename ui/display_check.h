@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,18 +17,25 @@ struct TDisplaySettings {
     std::optional<std::string> WaylandDisplay = {}; // WAYLAND_DISPLAY
 };
 
-// Whether an X server accepts a connection at the display name given.
-using TXServerProbe = std::function<bool(const std::string& displayName)>;
+// A connection to the X server at the display name given, or null when none answers. Whoever
+// opens one keeps it until Qt has connected too: an X server resets itself when its last client
+// leaves, which takes a tenth of a second or more and refuses connections meanwhile.
+using TXServerProbe = std::function<std::shared_ptr<void>(const std::string& displayName)>;
 
 // The environment's part of the settings, read from this process.
 TDisplaySettings DisplaySettingsOfEnvironment();
 
-// Connects to the X server named and disconnects at once.
-bool XServerAnswers(const std::string& displayName);
+// Connects to the X server named with libxcb, as Qt's X11 platform does.
+std::shared_ptr<void> OpenXDisplay(const std::string& displayName);
 
-// Why no display can be had, naming what was looked at ("DISPLAY and WAYLAND_DISPLAY are
-// unset"); nothing when the X display answers, when a Wayland display is named, or when Qt is
-// told to use a platform of its own choice (offscreen, a list of platforms, ...), which Qt then
-// answers for.
-std::optional<std::string> MissingDisplay(const TDisplaySettings& settings,
-                                          const TXServerProbe& xServerAnswers);
+struct TDisplayCheck {
+    // Why no display can be had, naming what was looked at ("DISPLAY and WAYLAND_DISPLAY are
+    // unset"); nothing when the X display answers, when a Wayland display is named, or when Qt
+    // is told to use a platform of its own choice (offscreen, a list of platforms, ...), which
+    // Qt then answers for.
+    std::optional<std::string> Missing = {};
+    // The X display that answered, still open.
+    std::shared_ptr<void> XDisplay = {};
+};
+
+TDisplayCheck CheckDisplay(const TDisplaySettings& settings, const TXServerProbe& openXDisplay);

@@ -54,7 +54,7 @@ TStartOutcome Mistake(const std::string& name, const QString& message) {
 } // namespace
 
 TStartOutcome DecideStart(const TProgramInfo& program, const std::vector<std::string>& arguments,
-                          TDisplaySettings settings, const TXServerProbe& xServerAnswers) {
+                          TDisplaySettings settings, const TXServerProbe& openXDisplay) {
     QCommandLineParser parser;
     // "-platform" is one option, as Qt reads it, not the letters p, l, a, ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -81,25 +81,26 @@ TStartOutcome DecideStart(const TProgramInfo& program, const std::vector<std::st
 
     settings.PlatformOption = Value(parser, "platform");
     settings.DisplayOption = Value(parser, "display");
-    if (const std::optional<std::string> missing = MissingDisplay(settings, xServerAnswers))
+    TDisplayCheck display = CheckDisplay(settings, openXDisplay);
+    if (display.Missing)
         return {.ExitStatus = 1,
-                .Err = program.Name + " needs a graphical display and found none: " + *missing +
-                       ".\n"};
-    return {};
+                .Err = program.Name +
+                       " needs a graphical display and found none: " + *display.Missing + ".\n"};
+    return {.XDisplay = std::move(display.XDisplay)};
 }
 
-std::optional<int> AnswerBeforeWindow(const TProgramInfo& program, int argc, char** argv) {
+TStartOutcome AnswerBeforeWindow(const TProgramInfo& program, int argc, char** argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
-    const TStartOutcome outcome =
-        DecideStart(program, arguments, DisplaySettingsOfEnvironment(), XServerAnswers);
+    TStartOutcome outcome =
+        DecideStart(program, arguments, DisplaySettingsOfEnvironment(), OpenXDisplay);
     std::fputs(outcome.Out.c_str(), stdout);
     std::fputs(outcome.Err.c_str(), stderr);
     // A help that could not be written (a full disk, a closed pipe) is a failure, not a success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "%s: cannot write to standard output\n", program.Name.c_str());
-        return 1;
+        outcome.ExitStatus = 1;
     }
-    return outcome.ExitStatus;
+    return outcome;
 }

@@ -5,6 +5,7 @@
 
 #include "display_check.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct TStartOutcome {
     std::optional<int> ExitStatus = {};
     std::string Out = {};
     std::string Err = {};
+    // The X display the check opened; the program keeps it while it runs, so that the X server
+    // does not reset between the check and Qt's own connection.
+    std::shared_ptr<void> XDisplay = {};
 };
 
 // Reads the arguments (those after the program's name) in the usual GNU way through Qt's
@@ -28,8 +32,9 @@ struct TStartOutcome {
 // display with status 1. Qt's own options (-platform, -display, -style, ...) are let through
 // for the application object to take, and -platform and -display steer the display check.
 TStartOutcome DecideStart(const TProgramInfo& program, const std::vector<std::string>& arguments,
-                          TDisplaySettings settings, const TXServerProbe& xServerAnswers);
+                          TDisplaySettings settings, const TXServerProbe& openXDisplay);
 
-// DecideStart on this process's arguments and environment. Writes what it has to say and returns
-// the exit status when the program ends here; nothing when the window is to open.
-std::optional<int> AnswerBeforeWindow(const TProgramInfo& program, int argc, char** argv);
+// DecideStart on this process's arguments and environment, and writes what it has to say. The
+// program ends with the outcome's exit status when it has one, and otherwise keeps the outcome
+// while its window is open.
+TStartOutcome AnswerBeforeWindow(const TProgramInfo& program, int argc, char** argv);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,15 +14,21 @@ namespace {
 
 const TProgramInfo Program{"quadcheck", "1.0.0", "Names and draws a quadrilateral."};
 
-// An X server answering at these display names only, which records the names it was asked for.
+// An X server answering at these display names only, which records the names it was asked for
+// and the last connection it opened.
 struct TFakeX {
     std::set<std::string> Answering;
     std::vector<std::string> Asked = {};
+    std::weak_ptr<void> Opened = {};
 
     TXServerProbe Probe() {
-        return [this](const std::string& name) {
+        return [this](const std::string& name) -> std::shared_ptr<void> {
             Asked.push_back(name);
-            return Answering.contains(name);
+            if (!Answering.contains(name))
+                return nullptr;
+            auto connection = std::make_shared<int>(0);
+            Opened = connection;
+            return connection;
         };
     }
 };
@@ -160,6 +167,18 @@ TEST(ProgramStart, DisplayCheck) {
          NoDisplay("DISPLAY is unset (-platform xcb)")},
     };
     ExpectOutcomes(cases);
+}
+
+// An X server resets itself when its last client leaves, slowly and refusing connections
+// meanwhile: the display the check opened stays open for as long as the start's outcome is kept.
+TEST(ProgramStart, TheDisplayCheckedStaysOpenForQt) {
+    TFakeX x{{":0"}};
+    {
+        const TStartOutcome outcome = DecideStart(Program, {}, OnX, x.Probe());
+        ASSERT_FALSE(outcome.ExitStatus);
+        EXPECT_FALSE(x.Opened.expired());
+    }
+    EXPECT_TRUE(x.Opened.expired());
 }
 
 } // namespace
