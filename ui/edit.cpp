@@ -1,6 +1,6 @@
 #include "edit.h"
 
-#include "line_edit.h"
+#include "qt/line_edit.h"
 
 TEdit::TEdit(TForm& form, const TBounds& bounds, const std::string& text)
     : TControl(form, new TLineEdit, bounds), edit_(static_cast<QLineEdit*>(Widget())) {

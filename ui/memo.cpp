@@ -1,6 +1,6 @@
 #include "memo.h"
 
-#include "qt_color.h"
+#include "qt/qt_color.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "line_edit.h"
+#include "qt/line_edit.h"
 
 #include <QApplication>
 #include <QDropEvent>

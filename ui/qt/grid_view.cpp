@@ -1,6 +1,6 @@
-#include "grid_view.h"
+#include "qt/grid_view.h"
 
-#include "line_edit.h"
+#include "qt/line_edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
