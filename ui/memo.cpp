@@ -12,6 +12,7 @@ QPlainTextEdit* NewTextBox(TColor color) {
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setTabChangesFocus(true);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ToQColor(color));
     edit->setPalette(palette);

@@ -173,6 +173,21 @@ namespace {
     return FollowsTheLengthRule(before, bytes, grid.Cells(col, row), notice);
 }
 
+void ExpectTabCycle(const std::vector<const TControl*>& order) {
+    const auto walk = [&](int modifiers, const char* keys) {
+        const std::size_t steps = order.size();
+        for (std::size_t k = 1; k <= steps; ++k) {
+            const std::size_t at = modifiers ? (steps - k) % steps : k % steps;
+            PressKey(*order.front(), Qt::Key_Tab, modifiers);
+            EXPECT_EQ(QApplication::focusWidget(), order[at]->Widget())
+                << keys << " pressed " << k << " times";
+        }
+    };
+    order.front()->Widget()->setFocus();
+    walk(0, "Tab");
+    walk(Qt::ShiftModifier, "Shift+Tab");
+}
+
 std::string Decoded(const std::string& bytes) {
     return FromUtf8(bytes).toStdString();
 }

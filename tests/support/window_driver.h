@@ -81,5 +81,10 @@ std::string Abbreviated(const std::vector<std::string>& texts);
 // The title the error report is shown under in this test program.
 std::string ReportTitle();
 
+// Puts the focus in the first of order, then presses Tab as many times as there are controls and
+// expects the focus to visit them in order and come back to the first; then Shift+Tab the same
+// way back.
+void ExpectTabCycle(const std::vector<const TControl*>& order);
+
 // The ordinary cells (1 ... cols, 1 ... rows) of a grid, row by row.
 std::vector<std::vector<std::string>> GridRows(const TStringGrid& grid, int cols, int rows);
