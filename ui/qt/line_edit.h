@@ -22,4 +22,5 @@ protected:
 private:
     // Beeps and shows beside the field that an insertion was refused.
     void TellRefused();
+    void ShowNotice();
 };
