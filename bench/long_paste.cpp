@@ -49,8 +49,10 @@ double TimePaste(TForm1& form, const TPaste& paste) {
     QWindow* window = form.Widget()->windowHandle();
     const auto start = std::chrono::steady_clock::now();
     if (paste.IntoCell)
-        Keys(window, {{Qt::Key_F2, {}}, {Qt::Key_A, Qt::ControlModifier},
-                      {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, {}}});
+        Keys(window, {{Qt::Key_F2, {}},
+                      {Qt::Key_A, Qt::ControlModifier},
+                      {Qt::Key_V, Qt::ControlModifier},
+                      {Qt::Key_Return, {}}});
     else
         Keys(window, {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}});
     HandlePendingEvents();
