@@ -8,5 +8,5 @@
 std::string ErrorReportText(std::string_view message);
 
 // The title of a program at programPath: its file name without the folder and without
-// everything from the first "." on, every letter after the first in lower case.
+// everything from the first "." on, every character after the first in lower case.
 std::string ApplicationTitle(std::string_view programPath);

@@ -1,7 +1,7 @@
 #include "button.h"
 
 #include "form.h"
-#include "qt_font.h"
+#include "qt/qt_font.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 // Colours as the programs write them: a number whose low byte is red, then green, then blue,
-// or one of the desktop's own colours.
+// or the desktop's own button-face colour.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,5 @@ using TColor = std::int32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clWhite = 0xFFFFFF;
-// The desktop's colours, resolved from the palette when used.
+// The desktop's button-face colour, resolved from the palette when used.
 inline constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
-inline constexpr TColor clWindowText = static_cast<TColor>(0x80000008);

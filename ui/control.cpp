@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-TControl::TControl(TForm& form, QWidget* widget, const TBounds& bounds)
-    : form_(form), widget_(widget) {
+TControl::TControl(TForm& form, QWidget* widget, const TBounds& bounds) : widget_(widget) {
     widget->setParent(form.Widget());
     widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }

@@ -20,9 +20,10 @@ protected:
     // Places widget in form's window at bounds; the control owns it from then on.
     TControl(TForm& form, QWidget* widget, const TBounds& bounds);
 
-    TForm& Form() const { return form_; }
-
 private:
-    TForm& form_;
+    // The widget's Qt parent is the window, which deletes its children, and yet this owns it.
+    // Destruction order makes that safe: controls are members of a window class derived from
+    // TForm, so they go before TForm's window does, and deleting a widget takes it out of its
+    // parent's children; each widget is deleted once. A control must not outlive its form.
     std::unique_ptr<QWidget> widget_;
 };

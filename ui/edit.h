@@ -1,11 +1,12 @@
-// A one-line edit field; it takes texts of any length.
+// A one-line edit field. It holds up to 32,767 characters and refuses a longer insertion whole,
+// telling the user, so a text is never cut silently.
 #pragma once
 
 #include "control.h"
 
 #include <string>
 
-class TLineEditor;
+class QLineEdit;
 
 class TEdit : public TControl {
 public:
@@ -15,5 +16,5 @@ public:
     void SetText(const std::string& text);
 
 private:
-    TLineEditor* edit_;
+    QLineEdit* edit_;
 };

@@ -2,8 +2,6 @@
 // the layouts), bold and italic.
 #pragma once
 
-#include "color.h"
-
 #include <string>
 
 struct TFont {
@@ -11,5 +9,4 @@ struct TFont {
     int Height = -11;
     bool Bold = false;
     bool Italic = false;
-    TColor Color = clWindowText;
 };

@@ -1,11 +1,11 @@
 #include "form.h"
 
 #include "control.h"
-#include "error_box.h"
+#include "qt/error_box.h"
 #include "error_report.h"
 #include "errors.h"
-#include "qt_color.h"
-#include "qt_font.h"
+#include "qt/qt_color.h"
+#include "qt/qt_font.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "image.h"
 
-#include "image_view.h"
-#include "qt_color.h"
+#include "qt/image_view.h"
+#include "qt/qt_color.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "label.h"
 
-#include "qt_font.h"
+#include "qt/qt_font.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "memo.h"
 
-#include "qt_color.h"
+#include "qt/qt_color.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -12,6 +12,7 @@ QPlainTextEdit* NewTextBox(TColor color) {
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setTabChangesFocus(true);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ToQColor(color));
     edit->setPalette(palette);

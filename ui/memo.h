@@ -1,4 +1,5 @@
 // A multi-line text box: wraps long lines, has a vertical scroll bar, and the user may edit it.
+// Like the desktop's default text box it does not take Tab: Tab moves the focus on.
 #pragma once
 
 #include "color.h"

@@ -27,7 +27,7 @@ TEST(ErrorReportText, AddsAFullStopAfterCharactersThatSortAfterIt) {
     }
 }
 
-TEST(ApplicationTitle, IsTheFileNameUpToTheFirstDotWithTheRestLowerCase) {
+TEST(ApplicationTitle, IsTheFileNameUpToTheFirstDotWithEveryLaterCharacterLowerCase) {
     const struct {
         const char* Name;
         std::string Path;
@@ -39,6 +39,10 @@ TEST(ApplicationTitle, IsTheFileNameUpToTheFirstDotWithTheRestLowerCase) {
         {"all capitals", "./PROJECT1.EXE", "Project1"},
         {"everything from the first dot", "/a.b/c.d.e", "c"},
         {"dot in a folder only", "/home/u.v/prog", "prog"},
+        {"Cyrillic capitals", "/usr/bin/ТАБЛИЦА.Exe", "Таблица"},
+        {"Latin-1 accents, the first kept", "ÉTÉ.bin", "Été"},
+        {"lower-case first letter stays", "éTÉ", "été"},
+        {"bytes that are not UTF-8 kept", "AB\xFF\xC3" "CD", "Ab\xFF\xC3" "cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

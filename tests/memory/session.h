@@ -3,7 +3,7 @@
 #pragma once
 
 #include "application.h"
-#include "error_box.h"
+#include "qt/error_box.h"
 #include "window_driver.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@ TEST_F(QuadcheckHostileInput, EveryFieldIsReplacedByTheFixedSquare) {
     for (std::size_t f = 0; f < std::size(fields); ++f) {
         for (const THostileText& text : HostileTexts()) {
             SCOPED_TRACE("Edit" + std::to_string(f + 1) + ": " + text.Name);
-            PasteInto(*fields[f], text.Bytes);
+            PasteHostile(*fields[f], text);
             Click(form.Button1);
             EXPECT_EQ(fields[f]->Text(), square[f]);
             EXPECT_EQ(form.Label9.Caption(), "квадрат");

@@ -73,4 +73,9 @@ TEST_F(QuadcheckWindow, TypedCoordinatesAreReplaced) {
     EXPECT_TRUE(errors.Reports.empty());
 }
 
+TEST_F(QuadcheckWindow, TabWalksTheEightFieldsAndTheButton) {
+    ExpectTabCycle({&form.Edit1, &form.Edit2, &form.Edit3, &form.Edit4, &form.Edit5, &form.Edit6,
+                    &form.Edit7, &form.Edit8, &form.Button1});
+}
+
 } // namespace

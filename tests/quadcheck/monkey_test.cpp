@@ -1,5 +1,5 @@
 // Thousands of random actions on the quadcheck window; every press leaves the same fields and
-// the same picture.
+// the same picture, and every paste keeps the rule for long texts.
 #include "hostile_texts.h"
 #include "main_form.h"
 #include "monkey.h"
@@ -46,7 +46,10 @@ TEST_F(QuadcheckMonkey, EveryPressLeavesTheSameFieldsAndPicture) {
             ASSERT_EQ(form.Label9.Caption(), "квадрат");
         } else {
             TEdit& field = *fields[Pick(rng, 8)];
-            clock.Run([&] { PasteInto(field, RandomFieldText(rng)); });
+            const std::string text = RandomFieldText(rng);
+            ::testing::AssertionResult pasted = ::testing::AssertionSuccess();
+            clock.Run([&] { pasted = PasteFollowsTheLengthRule(field, text); });
+            ASSERT_TRUE(pasted);
         }
         ASSERT_TRUE(errors.Take().empty());
     }

@@ -1,5 +1,5 @@
 // Whatever is pasted into rowsort's counts and cells, a press gives a result or the exact
-// error report, and the window carries on.
+// error report, and the window carries on. A text longer than a field holds is refused whole.
 #include "decimal_separator.h"
 #include "hostile_texts.h"
 #include "main_form.h"
@@ -31,12 +31,10 @@ TEST_F(RowsortHostileInput, EachCountGivesAMatrixOrTheExactMessage) {
     for (TEdit* field : {&form.Edit1, &form.Edit2}) {
         for (const THostileText& text : HostileTexts()) {
             SCOPED_TRACE(std::string(field == &form.Edit1 ? "N: " : "M: ") + text.Name);
-            PasteInto(*field, text.Bytes);
-            const std::string held = Decoded(text.Bytes);
-            EXPECT_TRUE(field->Text() == held) << "the pasted text arrives whole";
+            const std::string held = PasteHostile(*field, text);
             Click(form.Button1);
             const std::vector<std::string> reports = errors.Take();
-            if (text.IsInteger)
+            if (text.IsRefused || text.IsInteger)
                 EXPECT_TRUE(reports.empty()) << Abbreviated(reports);
             else
                 EXPECT_TRUE(reports == std::vector<std::string>{"'" + held + "' is not a valid integer value."})
@@ -49,12 +47,11 @@ TEST_F(RowsortHostileInput, EachCountGivesAMatrixOrTheExactMessage) {
 TEST_F(RowsortHostileInput, EachCellGivesAnOrderingOrTheExactMessage) {
     for (const THostileText& text : HostileTexts()) {
         SCOPED_TRACE(text.Name);
-        PasteIntoCell(form.StringGrid1, 2, 2, text.Bytes);
-        const std::string held = Decoded(text.Bytes);
-        EXPECT_TRUE(form.StringGrid1.Cells(2, 2) == held) << "the pasted text arrives whole";
+        PasteIntoCell(form.StringGrid1, 2, 2, "5");
+        const std::string held = PasteHostileIntoCell(form.StringGrid1, 2, 2, text);
         Click(form.Button2);
         const std::vector<std::string> reports = errors.Take();
-        if (text.IsReal)
+        if (text.IsRefused || text.IsReal)
             EXPECT_TRUE(reports.empty()) << Abbreviated(reports);
         else
             EXPECT_TRUE(reports == std::vector<std::string>{"'" + held + "' is not a valid floating point value."})

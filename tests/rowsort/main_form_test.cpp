@@ -138,4 +138,9 @@ TEST_F(RowsortWindow, CountsAboveTenAreRefusedLikeBadText) {
     EXPECT_NE(form.StringGrid2.Cells(10, 10), "");
 }
 
+TEST_F(RowsortWindow, TabWalksTheFieldsButtonsAndGridsInTheirOrder) {
+    ExpectTabCycle({&form.Edit1, &form.Edit2, &form.Button1, &form.StringGrid1, &form.StringGrid2,
+                    &form.Button2, &form.BitBtn1});
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // Thousands of random actions on the rowsort window; after each ordering the second grid holds
-// the loaded rows, each once, by descending row maximum.
+// the loaded rows, each once, by descending row maximum, and every paste keeps the rule for long
+// texts.
 #include "decimal_separator.h"
 #include "display_form.h"
 #include "errors.h"
@@ -70,13 +71,16 @@ TEST_F(RowsortMonkey, RandomActionsKeepTheOrderingSound) {
     TActionClock clock;
     for (int action = 0; action < MonkeyActions(); ++action) {
         SCOPED_TRACE("action " + std::to_string(action));
+        ::testing::AssertionResult pasted = ::testing::AssertionSuccess();
         switch (Pick(rng, 7)) {
         case 0:
-            clock.Run([&] { PasteInto(form.Edit1, Pick(rng, 3) ? std::to_string(Pick(rng, 14) - 2) : RandomFieldText(rng)); });
+        case 1: {
+            TEdit& field = Pick(rng, 2) ? form.Edit1 : form.Edit2;
+            const std::string text =
+                Pick(rng, 3) ? std::to_string(Pick(rng, 14) - 2) : RandomFieldText(rng);
+            clock.Run([&] { pasted = PasteFollowsTheLengthRule(field, text); });
             break;
-        case 1:
-            clock.Run([&] { PasteInto(form.Edit2, Pick(rng, 3) ? std::to_string(Pick(rng, 14) - 2) : RandomFieldText(rng)); });
-            break;
+        }
         case 2:
             clock.Run([&] { Click(form.Button1); });
             break;
@@ -97,7 +101,10 @@ TEST_F(RowsortMonkey, RandomActionsKeepTheOrderingSound) {
                                 Pick(rng, form.StringGrid1.ColCount() - form.StringGrid1.FixedCols());
                 const int row = form.StringGrid1.FixedRows() +
                                 Pick(rng, form.StringGrid1.RowCount() - form.StringGrid1.FixedRows());
-                clock.Run([&] { PasteIntoCell(form.StringGrid1, col, row, RandomFieldText(rng)); });
+                const std::string text = RandomFieldText(rng);
+                clock.Run([&] {
+                    pasted = PasteIntoCellFollowsTheLengthRule(form.StringGrid1, col, row, text);
+                });
             }
             break;
         default:
@@ -107,6 +114,7 @@ TEST_F(RowsortMonkey, RandomActionsKeepTheOrderingSound) {
             });
             break;
         }
+        ASSERT_TRUE(pasted);
         errors.Take();
         ASSERT_TRUE(form.Widget()->isVisible());
     }

@@ -1,4 +1,5 @@
-// Whatever is pasted into sumtable's fields, a press gives lines or the exact error report.
+// Whatever is pasted into sumtable's fields, a press gives lines or the exact error report; a
+// text longer than a field holds is refused whole.
 #include "decimal_separator.h"
 #include "hostile_texts.h"
 #include "main_form.h"
@@ -30,13 +31,11 @@ TEST_F(SumtableHostileInput, EachFieldGivesLinesOrTheExactMessageAndTheWindowCar
     for (const auto& field : fields) {
         for (const THostileText& text : HostileTexts()) {
             SCOPED_TRACE(std::string(field.Name) + ": " + text.Name);
-            PasteInto(field.Field, text.Bytes);
-            const std::string held = Decoded(text.Bytes);
-            EXPECT_TRUE(field.Field.Text() == held) << "the pasted text arrives whole";
+            const std::string held = PasteHostile(field.Field, text);
             const int before = form.Memo1.Lines.Count();
             Click(form.Button1);
             const std::vector<std::string> reports = errors.Take();
-            if (text.IsReal) {
+            if (text.IsRefused || text.IsReal) {
                 EXPECT_TRUE(reports.empty() || (reports.size() == 1 && IsFault(reports[0])))
                     << Abbreviated(reports);
             } else {

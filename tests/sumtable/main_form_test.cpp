@@ -82,4 +82,9 @@ TEST_F(SumtableWindow, RangesThatEndOrFail) {
     }
 }
 
+TEST_F(SumtableWindow, TabLeavesTheTextBoxAndWalksTheWholeOrder) {
+    ExpectTabCycle({&form.Edit1, &form.Edit2, &form.Memo1, &form.Button1});
+    EXPECT_EQ(form.Memo1.Text(), "") << "no tab typed into the text box";
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 // Thousands of random actions on the sumtable window; the text box only ever grows, by whole
-// result lines.
+// result lines, and every paste keeps the rule for long texts.
 #include "decimal_separator.h"
 #include "hostile_texts.h"
 #include "main_form.h"
@@ -34,16 +34,14 @@ TEST_F(SumtableMonkey, RandomActionsOnlyEverAddWholeLines) {
         SCOPED_TRACE("action " + std::to_string(action));
         const int before = form.Memo1.Lines.Count();
         const std::string lastLine = before > 0 ? form.Memo1.Lines[before - 1] : "";
-        switch (Pick(rng, 3)) {
-        case 0:
-            clock.Run([&] { PasteInto(form.Edit1, RangeEnd(rng)); });
-            break;
-        case 1:
-            clock.Run([&] { PasteInto(form.Edit2, RangeEnd(rng)); });
-            break;
-        default:
+        if (Pick(rng, 3) < 2) {
+            TEdit& field = Pick(rng, 2) ? form.Edit1 : form.Edit2;
+            const std::string text = RangeEnd(rng);
+            ::testing::AssertionResult pasted = ::testing::AssertionSuccess();
+            clock.Run([&] { pasted = PasteFollowsTheLengthRule(field, text); });
+            ASSERT_TRUE(pasted);
+        } else {
             clock.Run([&] { Click(form.Button1); });
-            break;
         }
         errors.Take();
         const int after = form.Memo1.Lines.Count();

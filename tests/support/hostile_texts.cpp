@@ -1,5 +1,9 @@
 #include "hostile_texts.h"
 
+#include "edit.h"
+#include "string_grid.h"
+#include "window_driver.h"
+
 namespace {
 
 const std::string Megabyte(1 << 20, '7');
@@ -12,43 +16,86 @@ std::string MegabyteOf(const std::string& prefix, const std::string& character) 
     return text;
 }
 
+std::string Repeated(const std::string& unit, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += unit;
+    return text;
+}
+
+constexpr std::size_t Limit = TextLimit;
+
 } // namespace
 
 const std::vector<THostileText>& HostileTexts() {
     static const std::vector<THostileText> texts = {
-        {"empty", "", false, false},
-        {"spaces", "   ", false, false},
-        {"tab", "\t", false, false},
-        {"megabyte of digits", Megabyte, false, false},
-        {"megabyte of letters", std::string(1 << 20, 'z'), false, false},
-        {"long run of zeros", std::string(1 << 20, '0') + "1", true, true},
-        {"megabyte of accents on one digit", MegabyteOf("1", "\xCC\x81"), false, false},
-        {"megabyte of zero-width spaces", MegabyteOf("", "\xE2\x80\x8B"), false, false},
-        {"megabyte of Arabic letters", MegabyteOf("", "\xD8\xA8"), false, false},
-        {"megabyte of emoji", MegabyteOf("", "\xF0\x9F\x98\x80"), false, false},
-        {"long run of zeros after the separator", "0," + std::string(100000, '0') + "1", false, true},
-        {"NUL character", std::string("1\0" "2", 3), false, false},
-        {"invalid UTF-8", "\xC3\x28\xFF\xFE", false, false},
-        {"emoji", "\xF0\x9F\x98\x80", false, false},
-        {"one past the largest integer", "2147483648", false, true},
-        {"one below the smallest integer", "-2147483649", false, true},
-        {"hex all ones", "$FFFFFFFF", true, false},
-        {"hex prefix alone", "0x", false, false},
-        {"dollar alone", "$", false, false},
-        {"hex with sign", "-$1", false, false},
-        {"beyond the extended range", "1E4933", false, false},
-        {"exponent cut-off, negative", "1E-5000", false, false},
-        {"exponent 500", "1E500", false, true},
-        {"exponent cut-off", "1E5000", false, false},
-        {"separator alone", ",", false, true},
-        {"sign alone", "+", false, false},
-        {"exponent alone", "E5", false, false},
-        {"exponent without digits", "1e", false, true},
-        {"spaces around", " 1 ", false, true},
-        {"trailing space", "1 ", false, true},
-        {"Cyrillic letters", "\xD0\xB0\xD0\xB1\xD0\xB2", false, false},
+        {"empty", "", false, false, false},
+        {"spaces", "   ", false, false, false},
+        {"tab", "\t", false, false, false},
+        {"megabyte of digits", Megabyte, false, false, true},
+        {"megabyte of letters", std::string(1 << 20, 'z'), false, false, true},
+        {"megabyte of zeros, then 1", std::string(1 << 20, '0') + "1", true, true, true},
+        {"megabyte of accents on one digit", MegabyteOf("1", "\xCC\x81"), false, false, true},
+        {"megabyte of zero-width spaces", MegabyteOf("", "\xE2\x80\x8B"), false, false, true},
+        {"megabyte of Arabic letters", MegabyteOf("", "\xD8\xA8"), false, false, true},
+        {"megabyte of emoji", MegabyteOf("", "\xF0\x9F\x98\x80"), false, false, true},
+        {"digits one past the limit", std::string(Limit + 1, '7'), false, false, true},
+        {"digits up to the limit", std::string(Limit, '7'), false, false, false},
+        {"digits just under the limit", std::string(Limit - 1, '7'), false, false, false},
+        {"zeros up to the limit, then 1", std::string(Limit - 1, '0') + "1", true, true, false},
+        {"zeros after the separator up to the limit", "0," + std::string(Limit - 3, '0') + "1",
+         false, true, false},
+        {"zero-width spaces before digits", Repeated("\xE2\x80\x8B", 3000) + "123", false, false,
+         false},
+        {"NUL character", std::string("1\0" "2", 3), false, false, false},
+        {"invalid UTF-8", "\xC3\x28\xFF\xFE", false, false, false},
+        {"emoji", "\xF0\x9F\x98\x80", false, false, false},
+        {"one past the largest integer", "2147483648", false, true, false},
+        {"one below the smallest integer", "-2147483649", false, true, false},
+        {"hex all ones", "$FFFFFFFF", true, false, false},
+        {"hex prefix alone", "0x", false, false, false},
+        {"dollar alone", "$", false, false, false},
+        {"hex with sign", "-$1", false, false, false},
+        {"beyond the extended range", "1E4933", false, false, false},
+        {"exponent cut-off, negative", "1E-5000", false, false, false},
+        {"exponent 500", "1E500", false, true, false},
+        {"exponent cut-off", "1E5000", false, false, false},
+        {"separator alone", ",", false, true, false},
+        {"sign alone", "+", false, false, false},
+        {"exponent alone", "E5", false, false, false},
+        {"exponent without digits", "1e", false, true, false},
+        {"spaces around", " 1 ", false, true, false},
+        {"trailing space", "1 ", false, true, false},
+        {"Cyrillic letters", "\xD0\xB0\xD0\xB1\xD0\xB2", false, false, false},
     };
     return texts;
+}
+
+namespace {
+
+// What a field or cell should hold after text was pasted over before, and whether the user was
+// told as they should be.
+std::string ExpectPasted(const THostileText& text, const std::string& before,
+                         const std::string& after, const std::string& notice) {
+    const std::string held = text.IsRefused ? before : Decoded(text.Bytes);
+    EXPECT_TRUE(after == held) << (text.IsRefused ? "refused whole" : "arrives whole");
+    EXPECT_EQ(notice.empty(), !text.IsRefused) << notice;
+    return held;
+}
+
+} // namespace
+
+std::string PasteHostile(const TEdit& field, const THostileText& text) {
+    const std::string before = field.Text();
+    const std::string notice = PasteInto(field, text.Bytes);
+    return ExpectPasted(text, before, field.Text(), notice);
+}
+
+std::string PasteHostileIntoCell(const TStringGrid& grid, int col, int row,
+                                 const THostileText& text) {
+    const std::string before = grid.Cells(col, row);
+    const std::string notice = PasteIntoCell(grid, col, row, text.Bytes);
+    return ExpectPasted(text, before, grid.Cells(col, row), notice);
 }
 
 std::string RandomFieldText(std::mt19937& rng) {

@@ -10,9 +10,20 @@ struct THostileText {
     std::string Bytes;   // as another program puts them on the clipboard, not always valid UTF-8
     bool IsInteger;      // integer text
     bool IsReal;         // real text with "," as the decimal separator
+    bool IsRefused;      // longer than a field holds: refused whole, the field keeps its text
 };
 
 const std::vector<THostileText>& HostileTexts();
 
-// A text for a random action: mostly ordinary numbers, sometimes one of the short hostile texts.
+class TEdit;
+class TStringGrid;
+
+// Pastes text into an edit field as PasteInto does and expects it to arrive whole or, when it is
+// refused, the field to keep what it had and the user to be told. Returns what the field holds.
+std::string PasteHostile(const TEdit& field, const THostileText& text);
+// The same for an ordinary cell of a grid, pasted as PasteIntoCell does.
+std::string PasteHostileIntoCell(const TStringGrid& grid, int col, int row,
+                                 const THostileText& text);
+
+// A text for a random action: mostly ordinary numbers, sometimes one of the hostile texts.
 std::string RandomFieldText(std::mt19937& rng);

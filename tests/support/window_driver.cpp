@@ -1,16 +1,18 @@
 #include "window_driver.h"
 
 #include "control.h"
+#include "edit.h"
 #include "error_report.h"
-#include "line_editor.h"
 #include "string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 std::vector<std::string> TErrorRecorder::Take() {
@@ -33,9 +35,9 @@ void Click(const TControl& control) {
 }
 
 void TypeInto(const TControl& edit, const std::string& text) {
-    auto* line = static_cast<TLineEditor*>(edit.Widget());
+    auto* line = static_cast<QLineEdit*>(edit.Widget());
     line->setFocus();
-    line->SelectAll();
+    line->selectAll();
     if (text.empty())
         QTest::keyClick(line, Qt::Key_Delete);
     else
@@ -56,6 +58,10 @@ void TypeText(QWindow* window, const QString& text) {
                                                : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, window, key, QString(ch), Qt::NoModifier);
     }
+}
+
+QString FromUtf8(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 void PutOnClipboard(const std::string& bytes) {
@@ -97,28 +103,93 @@ bool WaitUntil(const std::function<bool()>& done) {
     return true;
 }
 
-void PasteInto(const TControl& edit, const std::string& bytes) {
+std::string PasteInto(const TControl& edit, const std::string& bytes) {
     PutOnClipboard(bytes);
+    // Focus moving into the field takes down a notice still shown from before, as it does for
+    // a user; a notice after the paste is then this paste's.
+    edit.Widget()->clearFocus();
     edit.Widget()->setFocus();
     QTest::keyClick(WindowOf(edit), Qt::Key_A, Qt::ControlModifier);
     if (bytes.empty())
         QTest::keyClick(WindowOf(edit), Qt::Key_Delete);
     else
         QTest::keyClick(WindowOf(edit), Qt::Key_V, Qt::ControlModifier);
+    return ShownNotice();
 }
 
-void PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes) {
+std::string PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes) {
     PutOnClipboard(bytes);
     FocusCell(grid, col, row);
+    // Opening the editor moves the focus into it, which takes down any earlier notice.
     QTest::keyClick(WindowOf(grid), Qt::Key_F2);
     QTest::keyClick(WindowOf(grid), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(WindowOf(grid), bytes.empty() ? Qt::Key_Delete : Qt::Key_V,
                     bytes.empty() ? Qt::NoModifier : Qt::ControlModifier);
+    const std::string notice = ShownNotice();
     QTest::keyClick(WindowOf(grid), Qt::Key_Return);
+    return notice;
+}
+
+std::string ShownNotice() {
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+}
+
+bool IsOverTheLimit(const std::string& bytes) {
+    return FromUtf8(bytes).size() > TextLimit;
+}
+
+namespace {
+
+::testing::AssertionResult FollowsTheLengthRule(const std::string& before, const std::string& bytes,
+                                                const std::string& after,
+                                                const std::string& notice) {
+    if (IsOverTheLimit(bytes)) {
+        if (after != before)
+            return ::testing::AssertionFailure() << "a text over the limit changed the field";
+        if (notice.empty())
+            return ::testing::AssertionFailure() << "a text over the limit was refused unsaid";
+    } else {
+        if (after != Decoded(bytes))
+            return ::testing::AssertionFailure() << "a text within the limit did not arrive whole";
+        if (!notice.empty())
+            return ::testing::AssertionFailure()
+                   << "a text within the limit was refused: " << notice;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+::testing::AssertionResult PasteFollowsTheLengthRule(const TEdit& edit, const std::string& bytes) {
+    const std::string before = edit.Text();
+    const std::string notice = PasteInto(edit, bytes);
+    return FollowsTheLengthRule(before, bytes, edit.Text(), notice);
+}
+
+::testing::AssertionResult PasteIntoCellFollowsTheLengthRule(const TStringGrid& grid, int col,
+                                                             int row, const std::string& bytes) {
+    const std::string before = grid.Cells(col, row);
+    const std::string notice = PasteIntoCell(grid, col, row, bytes);
+    return FollowsTheLengthRule(before, bytes, grid.Cells(col, row), notice);
+}
+
+void ExpectTabCycle(const std::vector<const TControl*>& order) {
+    const auto walk = [&](int modifiers, const char* keys) {
+        const std::size_t steps = order.size();
+        for (std::size_t k = 1; k <= steps; ++k) {
+            const std::size_t at = modifiers ? (steps - k) % steps : k % steps;
+            PressKey(*order.front(), Qt::Key_Tab, modifiers);
+            EXPECT_EQ(QApplication::focusWidget(), order[at]->Widget())
+                << keys << " pressed " << k << " times";
+        }
+    };
+    order.front()->Widget()->setFocus();
+    walk(0, "Tab");
+    walk(Qt::ShiftModifier, "Shift+Tab");
 }
 
 std::string Decoded(const std::string& bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+    return FromUtf8(bytes).toStdString();
 }
 
 std::string Abbreviated(const std::vector<std::string>& texts) {

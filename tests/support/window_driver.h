@@ -11,6 +11,7 @@
 #include <vector>
 
 class TControl;
+class TEdit;
 class TStringGrid;
 
 // Stands in for the error box and keeps what it would have shown.
@@ -47,12 +48,28 @@ void Click(const TControl& control);
 // Selects everything in an edit field and types text over it.
 void TypeInto(const TControl& edit, const std::string& text);
 // Puts bytes on the clipboard as another program would (text/plain, UTF-8 or not), selects all
-// of an edit field and pastes with Ctrl+V.
-void PasteInto(const TControl& edit, const std::string& bytes);
-// The same into an ordinary cell of a grid: F2, Ctrl+A, Ctrl+V, Enter.
-void PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes);
+// of an edit field and pastes with Ctrl+V. Returns the notice shown beside the field right
+// after, "" when there is none.
+std::string PasteInto(const TControl& edit, const std::string& bytes);
+// The same into an ordinary cell of a grid: F2, Ctrl+A, Ctrl+V, then Enter once the notice, if
+// any, has been read.
+std::string PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes);
 // What a pasted text reads as once Qt has decoded it.
 std::string Decoded(const std::string& bytes);
+// The text of the tool tip on show, "" when none is.
+std::string ShownNotice();
+
+// Qt's limit of a line edit's text, in UTF-16 code units; a field or cell refuses a longer
+// insertion whole.
+inline constexpr int TextLimit = 32767;
+// Whether bytes, once decoded, are longer than a field or cell holds.
+bool IsOverTheLimit(const std::string& bytes);
+// Pastes as PasteInto does and checks the rule for long texts: a text within the limit arrives
+// whole and nothing is said; a longer one leaves the field as it was and the user is told.
+::testing::AssertionResult PasteFollowsTheLengthRule(const TEdit& edit, const std::string& bytes);
+// The same for a cell, pasted as PasteIntoCell does.
+::testing::AssertionResult PasteIntoCellFollowsTheLengthRule(const TStringGrid& grid, int col,
+                                                             int row, const std::string& bytes);
 // Replaces the text of an ordinary cell of a grid by typing, and presses Enter.
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& text);
 // Presses a key with modifiers in control's window; the widget with the focus receives it.
@@ -63,6 +80,11 @@ bool WaitUntil(const std::function<bool()>& done);
 std::string Abbreviated(const std::vector<std::string>& texts);
 // The title the error report is shown under in this test program.
 std::string ReportTitle();
+
+// Puts the focus in the first of order, then presses Tab as many times as there are controls and
+// expects the focus to visit them in order and come back to the first; then Shift+Tab the same
+// way back.
+void ExpectTabCycle(const std::vector<const TControl*>& order);
 
 // The ordinary cells (1 ... cols, 1 ... rows) of a grid, row by row.
 std::vector<std::vector<std::string>> GridRows(const TStringGrid& grid, int cols, int rows);

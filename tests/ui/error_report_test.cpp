@@ -1,5 +1,5 @@
 // Errors escaping a handler: caught in ui/, shown as the error report, the window carries on.
-#include "error_box.h"
+#include "qt/error_box.h"
 #include "test_form.h"
 #include "window_driver.h"
 

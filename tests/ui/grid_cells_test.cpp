@@ -1,5 +1,5 @@
 // The counts and the cell store of a string grid.
-#include "grid_cells.h"
+#include "qt/grid_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "grid_cells.h"
+#include "qt/grid_cells.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // table and the fixed row and column to the headers; the view adds the corner cell and copying.
 #pragma once
 
-#include "grid_cells.h"
+#include "qt/grid_cells.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>

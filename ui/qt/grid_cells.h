@@ -1,4 +1,4 @@
-// The cells of a string grid and its counts, apart from how they are shown.
+// Internal to ui/: the cells of a string grid and its counts, apart from how they are shown.
 //
 // Cells live in their own store, so a cell outside the current counts keeps its text and can
 // still be read and written; a cell never written reads as "". Row 0 and column 0 are the fixed

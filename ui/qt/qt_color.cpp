@@ -1,4 +1,4 @@
-#include "qt_color.h"
+#include "qt/qt_color.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -7,8 +7,6 @@ QColor ToQColor(TColor color) {
     const QPalette palette = QGuiApplication::palette();
     if (color == clBtnFace)
         return palette.color(QPalette::Button);
-    if (color == clWindowText)
-        return palette.color(QPalette::WindowText);
     const auto bits = static_cast<std::uint32_t>(color);
     return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
                   static_cast<int>((bits >> 16) & 0xFF));

@@ -1,6 +1,6 @@
-#include "grid_view.h"
+#include "qt/grid_view.h"
 
-#include "line_editor.h"
+#include "qt/line_edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,29 +21,18 @@ constexpr int RowHeight = 25;
 constexpr Qt::Alignment TextAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr std::size_t ShownTextLimit = 1000;
 
-// Edits a cell in an editor that takes texts of any length and stays quick with long ones.
+// Edits a cell in the same line edit as the edit fields, with Qt's own handling otherwise: the
+// editor opens with the cell's whole text selected, and Enter commits it.
 class TCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
-        auto* editor = new TLineEditor(parent);
-        editor->SetFrame(
+        auto* editor = new TLineEdit(parent);
+        editor->setFrame(
             editor->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, editor));
         return editor;
-    }
-
-    // The editor opens with the cell's whole text selected, so typing replaces it.
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        auto* line = static_cast<TLineEditor*>(editor);
-        line->SetText(index.data(Qt::EditRole).toString());
-        line->SelectAll();
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override {
-        model->setData(index, static_cast<TLineEditor*>(editor)->Text(), Qt::EditRole);
     }
 };
 

@@ -1,6 +1,6 @@
-// The error report's box: modal, with the critical icon, the message, one OK button and the
-// application title. The message wraps, anywhere if it must, and scrolls when it is taller than
-// the box may grow; Ctrl+C copies the title and the whole message.
+// Internal to ui/: the error report's box, modal, with the critical icon, the message, one OK
+// button and the application title. The message wraps, anywhere if it must, and scrolls when it
+// is taller than the box may grow; Ctrl+C copies the title and the whole message.
 #pragma once
 
 #include <QDialog>
