@@ -18,18 +18,19 @@ Extended SeriesSum(Extended x) {
     for (int k = 0; k <= LastTerm; ++k) {
         if (k > 0)
             factorial *= k;
-        const Extended t = x / 2;
+        const Extended t = CheckedDiv(x, 2);
         const Extended p = CheckedExp(CheckedMul(k, CheckedLn(t)));
-        const Extended term =
-            CheckedDiv(CheckedMul(p, static_cast<Extended>(k * k + 1)), static_cast<Extended>(factorial));
+        const Extended term = CheckedDiv(CheckedMul(p, static_cast<Extended>(k * k + 1)),
+                                         static_cast<Extended>(factorial));
         s = CheckedAdd(term, s);
     }
     return s;
 }
 
 Extended ExactValue(Extended x) {
-    const Extended growth = CheckedExp(x / 2);
-    const Extended inner = CheckedAdd(CheckedAdd(CheckedMul(x, x) / 4, x / 2), 1);
+    const Extended growth = CheckedExp(CheckedDiv(x, 2));
+    const Extended inner =
+        CheckedAdd(CheckedAdd(CheckedDiv(CheckedMul(x, x), 4), CheckedDiv(x, 2)), 1);
     return CheckedMul(growth, inner);
 }
 
@@ -40,7 +41,7 @@ std::string SeriesLine(Extended x, Extended s, Extended y, std::string_view sepa
 
 void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std::string&)>& emit,
                     std::string_view separator) {
-    const Extended h = CheckedSub(xk, xn) / 10;
+    const Extended h = CheckedDiv(CheckedSub(xk, xn), 10);
     Extended x = xn;
     while (x <= xk) {
         const Extended s = SeriesSum(x);
