@@ -1,7 +1,6 @@
 #include "series.h"
 
 #include "checked_math.h"
-#include "decimal_separator.h"
 #include "display_form.h"
 
 #include <cstdint>
@@ -53,9 +52,4 @@ void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std
             break;
         x = next;
     }
-}
-
-void TabulateSeries(Extended xn, Extended xk,
-                    const std::function<void(const std::string&)>& emit) {
-    TabulateSeries(xn, xk, emit, DecimalSeparator());
 }
