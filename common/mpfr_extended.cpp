@@ -1,5 +1,7 @@
 #include "mpfr_extended.h"
 
+#include <limits>
+
 namespace {
 
 constexpr mpfr_exp_t MinExponent = -16444;
@@ -21,8 +23,9 @@ TMpfrExtended::TMpfrExtended() {
     mpfr_init2(value_, ExtendedDigits);
 }
 
-TMpfrExtended::TMpfrExtended(Extended value) : TMpfrExtended() {
-    Round(mpfr_set_ld(value_, value, MPFR_RNDN));
+TMpfrExtended::TMpfrExtended(Extended value) {
+    mpfr_init2(value_, std::numeric_limits<Extended>::digits);
+    mpfr_set_ld(value_, value, MPFR_RNDN);
 }
 
 TMpfrExtended::~TMpfrExtended() {

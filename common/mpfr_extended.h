@@ -22,12 +22,14 @@ private:
     mpfr_exp_t emax_;
 };
 
-// One MPFR number with the 64-bit significand. Create and use it while a TExtendedRange lives.
+// One MPFR number for an operand or a result of the 80-bit format. Create and use it while a
+// TExtendedRange lives.
 class TMpfrExtended {
 public:
     TMpfrExtended();
-    // Exactly the given 80-bit value; a wider long double's value that is not one is first
-    // rounded to the nearest one.
+    // Exactly the given value. Where long double is wider, a value with bits beyond the 80-bit
+    // format's (which only a native operation could make) is kept whole too, so that such a
+    // slip changes results and the cross-processor comparison sees it.
     explicit TMpfrExtended(Extended value);
     ~TMpfrExtended();
     TMpfrExtended(const TMpfrExtended&) = delete;
