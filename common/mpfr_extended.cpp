@@ -1,7 +1,5 @@
 #include "mpfr_extended.h"
 
-#include <limits>
-
 namespace {
 
 constexpr mpfr_exp_t MinExponent = -16444;
@@ -20,16 +18,17 @@ TExtendedRange::~TExtendedRange() {
 }
 
 TMpfrExtended::TMpfrExtended() {
-    mpfr_init2(value_, ExtendedDigits);
+    Init(ExtendedDigits);
 }
 
 TMpfrExtended::TMpfrExtended(Extended value) {
-    mpfr_init2(value_, std::numeric_limits<Extended>::digits);
+    Init(std::numeric_limits<Extended>::digits);
     mpfr_set_ld(value_, value, MPFR_RNDN);
 }
 
-TMpfrExtended::~TMpfrExtended() {
-    mpfr_clear(value_);
+void TMpfrExtended::Init(mpfr_prec_t precision) {
+    mpfr_custom_init(limbs_, precision);
+    mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, precision, limbs_);
 }
 
 Extended TMpfrExtended::Round(int ternary) {

@@ -6,6 +6,8 @@
 
 #include <mpfr.h>
 
+#include <limits>
+
 // The 80-bit format's exponent range for as long as it lives, restoring the thread's earlier
 // range afterwards, so that other MPFR users (such as tests computing a reference at high
 // precision) never see it. In MPFR's terms a value is 0.1b... x 2^e: the largest finite value
@@ -31,7 +33,6 @@ public:
     // format's (which only a native operation could make) is kept whole too, so that such a
     // slip changes results and the cross-processor comparison sees it.
     explicit TMpfrExtended(Extended value);
-    ~TMpfrExtended();
     TMpfrExtended(const TMpfrExtended&) = delete;
     TMpfrExtended& operator=(const TMpfrExtended&) = delete;
 
@@ -44,5 +45,12 @@ public:
     Extended Round(int ternary);
 
 private:
+    void Init(mpfr_prec_t precision);
+
+    // The significand lives here rather than on the heap (MPFR's custom interface), which
+    // nearly halves the time of an operation; so the number is never copied or moved.
+    static constexpr int Limbs =
+        (std::numeric_limits<Extended>::digits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+    mp_limb_t limbs_[Limbs];
     mpfr_t value_;
 };
