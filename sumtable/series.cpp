@@ -12,13 +12,15 @@ constexpr int LastTerm = 14;
 } // namespace
 
 Extended SeriesSum(Extended x) {
+    // x / 2 and its logarithm are the same for every term: formed once, they give each term the
+    // same bits and the same fault as forming them anew, at half the cost.
+    const Extended lnT = CheckedLn(CheckedDiv(x, 2));
     Extended s = 0;
     std::int64_t factorial = 1;
     for (int k = 0; k <= LastTerm; ++k) {
         if (k > 0)
             factorial *= k;
-        const Extended t = CheckedDiv(x, 2);
-        const Extended p = CheckedExp(CheckedMul(k, CheckedLn(t)));
+        const Extended p = CheckedExp(CheckedMul(k, lnT));
         const Extended term = CheckedDiv(CheckedMul(p, static_cast<Extended>(k * k + 1)),
                                          static_cast<Extended>(factorial));
         s = CheckedAdd(term, s);
