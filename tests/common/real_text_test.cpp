@@ -50,6 +50,8 @@ const TRealCase CommaCases[] = {
     {"negative exponent digit after cut-off", "1E-5000", std::nullopt},
     {"below denormals reads as zero", "0,00000000001E-4941", 0.0L},
     {"denormal kept", "1E-4940", 0x0.000000663278e62p-16385L},
+    // Rounded to 64 bits first, this value would lie exactly halfway between two denormals.
+    {"denormal rounded once", "18E-4933", 0x4.4874e034e3c6b17p-16385L},
     {"too large", "1E4933", std::nullopt},
     {"just past largest", "1,1897314953572317651E4932", std::nullopt},
     {"exponent digit after cut-off", "1E5000", std::nullopt},
