@@ -42,8 +42,8 @@ bool RightAngleAt(TPoint corner, TPoint before, TPoint after) {
     return dot == 0;
 }
 
-// The product of two 32-bit integers is exact in extended, and so its truncation; the offset
-// moves it within 2^63.
+// Every step is exact: the scale is an integer, and a product of two 32-bit integers plus the
+// offset fits the 64-bit significand.
 int DeviceCoordinate(int coordinate, Extended scale, int offset) {
     const Extended product =
         CheckedAdd(std::trunc(CheckedMul(static_cast<Extended>(coordinate), scale)), offset);
