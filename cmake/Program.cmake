@@ -1,11 +1,15 @@
-# One program folder: its computing core (no Qt), its window class TForm1 as <name>_form, and the
-# executable, installed to bin/, which knows the project's version for --version.
+# One program folder: its computing core (no Qt) and, with the windows, its window class TForm1 as
+# <name>_form and the executable, installed to bin/, which knows the project's version for
+# --version.
 function(numwin_program name)
     cmake_parse_arguments(ARG "" "" "CORE" ${ARGN})
     add_library(${name}_core STATIC ${ARG_CORE})
     target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name}_core PUBLIC common)
     numwin_warnings(${name}_core)
+    if(NOT NUMWIN_WINDOWS)
+        return()
+    endif()
 
     add_library(${name}_form STATIC main_form.cpp)
     target_link_libraries(${name}_form PUBLIC ${name}_core ui)

@@ -1,10 +1,29 @@
 #include "checked_math.h"
 
 #include "errors.h"
+#include "mpfr_extended.h"
 
 #include <cmath>
 
 namespace {
+
+using TUnaryOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using TBinaryOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+Extended Rounded(TUnaryOp op, Extended a) {
+    const TExtendedRange range;
+    const TMpfrExtended x(a);
+    TMpfrExtended result;
+    return result.Round(op(result.Get(), x.Get(), MPFR_RNDN));
+}
+
+Extended Rounded(TBinaryOp op, Extended a, Extended b) {
+    const TExtendedRange range;
+    const TMpfrExtended x(a);
+    const TMpfrExtended y(b);
+    TMpfrExtended result;
+    return result.Round(op(result.Get(), x.Get(), y.Get(), MPFR_RNDN));
+}
 
 // Checks the result of one step whose operands were a and b.
 Extended Checked(Extended result, Extended a, Extended b) {
@@ -17,9 +36,15 @@ Extended Checked(Extended result, Extended a, Extended b) {
 
 } // namespace
 
-Extended CheckedAdd(Extended a, Extended b) { return Checked(a + b, a, b); }
-Extended CheckedSub(Extended a, Extended b) { return Checked(a - b, a, b); }
-Extended CheckedMul(Extended a, Extended b) { return Checked(a * b, a, b); }
+Extended CheckedAdd(Extended a, Extended b) {
+    return Checked(Rounded(mpfr_add, a, b), a, b);
+}
+Extended CheckedSub(Extended a, Extended b) {
+    return Checked(Rounded(mpfr_sub, a, b), a, b);
+}
+Extended CheckedMul(Extended a, Extended b) {
+    return Checked(Rounded(mpfr_mul, a, b), a, b);
+}
 
 Extended CheckedDiv(Extended a, Extended b) {
     if (b == 0) {
@@ -27,7 +52,11 @@ Extended CheckedDiv(Extended a, Extended b) {
             RaiseInvalidOp();
         RaiseZeroDivide();
     }
-    return Checked(a / b, a, b);
+    return Checked(Rounded(mpfr_div, a, b), a, b);
+}
+
+Extended CheckedSqrt(Extended x) {
+    return Checked(Rounded(mpfr_sqrt, x), x, x);
 }
 
 Extended CheckedLn(Extended x) {
@@ -35,7 +64,9 @@ Extended CheckedLn(Extended x) {
         RaiseZeroDivide();
     if (x < 0 || std::isnan(x))
         RaiseInvalidOp();
-    return std::log(x);
+    return Rounded(mpfr_log, x);
 }
 
-Extended CheckedExp(Extended x) { return Checked(std::exp(x), x, x); }
+Extended CheckedExp(Extended x) {
+    return Checked(Rounded(mpfr_exp, x), x, x);
+}

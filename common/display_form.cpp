@@ -1,8 +1,9 @@
 #include "display_form.h"
 
-#include "decimal_digits.h"
 #include "decimal_separator.h"
+#include "mpfr_extended.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,19 +12,34 @@ namespace {
 
 constexpr int FixedMinExponent = -3;
 constexpr int FixedMaxExponent = 15;
+constexpr int ExactDigits = 18;
 constexpr std::uint64_t Pow10_14 = 100000000000000u;
 constexpr std::uint64_t Pow10_15 = 1000000000000000u;
 
 } // namespace
 
+TDecimalParts SignificantDigits(Extended value, int count) {
+    const TExtendedRange range;
+    const TMpfrExtended x(value);
+    char digits[ExactDigits + 2]; // a sign, the digits and the end
+    mpfr_exp_t e = 0;
+    const auto n = static_cast<std::size_t>(std::clamp(count, 2, ExactDigits));
+    mpfr_get_str(digits, &e, 10, n, x.Get(), MPFR_RNDN);
+    const bool negative = digits[0] == '-';
+    return {negative, digits + (negative ? 1 : 0), static_cast<int>(e)};
+}
+
 TDecimalParts DisplayDigits(Extended value) {
     TDecimalParts parts;
-    // Zero and denormals (too small for a full 64-bit significand) show as "0".
-    if (std::fpclassify(value) != FP_NORMAL)
+    // Zero and denormals (too small for a full 64-bit significand) show as "0"; infinities and
+    // NaN have no digits either.
+    if (!std::isfinite(value) || std::fabs(value) < ExtendedMinNormal)
         return parts;
-    const TDecimal18 exact = Decimal18(std::fabs(value));
+    const TDecimalParts exact = SignificantDigits(value, ExactDigits);
+    std::uint64_t digits = 0;
+    std::from_chars(exact.Digits.data(), exact.Digits.data() + exact.Digits.size(), digits);
     // The first 16 of the 18 digits; adding 5 and dropping the 16th rounds half up on it.
-    std::uint64_t shown = (exact.Digits / 100 + 5) / 10;
+    std::uint64_t shown = (digits / 100 + 5) / 10;
     parts.Exponent = exact.Exponent;
     if (shown == Pow10_15) {
         shown = Pow10_14;
@@ -34,7 +50,7 @@ TDecimalParts DisplayDigits(Extended value) {
     char buffer[20];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, shown).ptr;
     parts.Digits.assign(buffer, end);
-    parts.Negative = std::signbit(value);
+    parts.Negative = exact.Negative;
     return parts;
 }
 

@@ -14,6 +14,11 @@ struct TDecimalParts {
     int Exponent = 0;
 };
 
+// The first count significant digits (2 ... 18) of a finite value other than zero, rounded to
+// nearest with ties to even, trailing zeros kept, and e with which the value is about
+// 0.d1d2... x 10^e.
+TDecimalParts SignificantDigits(Extended value, int count);
+
 // The value rounded to 18 significant digits (ties to even), then cut to 15, a 16th digit of 5
 // or more raising the 15th. Zero and values below the normal range give empty Digits.
 TDecimalParts DisplayDigits(Extended value);

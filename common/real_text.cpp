@@ -2,12 +2,9 @@
 
 #include "decimal_separator.h"
 #include "errors.h"
+#include "mpfr_extended.h"
 
-#include <clocale>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -120,48 +117,20 @@ TDecimal Normalise(const TRealParts& parts) {
     return decimal;
 }
 
-// Up to 19 digits fit a 64-bit integer exactly, and 10^0 ... 10^27 are exact in extended, so
-// one multiplication or division of the two is correctly rounded.
-constexpr int FastDigits = 19;
-constexpr int FastScale = 27;
-
-constexpr Extended ExactPowers[FastScale + 1] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
-};
-
-std::optional<Extended> FastValue(const TDecimal& decimal) {
-    if (decimal.Digits.size() > FastDigits || decimal.Scale < -FastScale || decimal.Scale > FastScale)
-        return std::nullopt;
-    std::uint64_t digits = 0;
-    for (char c : decimal.Digits)
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    const auto exact = static_cast<Extended>(digits);
-    const Extended power = ExactPowers[decimal.Scale < 0 ? -decimal.Scale : decimal.Scale];
-    return decimal.Scale < 0 ? exact / power : exact * power;
-}
-
-// The C locale, so that the value never depends on the process's LC_NUMERIC.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
-}
-
-// Correctly rounded value of the digits, or nothing when it is too large for extended.
+// The correctly rounded value of the digits, or nothing when it is too large for extended.
+// MPFR reads only digits and an exponent, so its reading never meets the C library's locale.
 std::optional<Extended> Evaluate(const TRealParts& parts) {
-    TDecimal decimal = Normalise(parts);
+    const TDecimal decimal = Normalise(parts);
     if (decimal.Digits.empty())
         return parts.Negative ? -0.0L : 0.0L;
-    std::optional<Extended> value = FastValue(decimal);
-    if (!value) {
-        decimal.Digits += 'e';
-        decimal.Digits += std::to_string(decimal.Scale);
-        value = strtold_l(decimal.Digits.c_str(), nullptr, CLocale());
-        if (std::isinf(*value))
-            return std::nullopt;
-    }
-    return parts.Negative ? -*value : *value;
+    const std::string plain = decimal.Digits + 'e' + std::to_string(decimal.Scale);
+    const TExtendedRange range;
+    TMpfrExtended value;
+    const Extended magnitude =
+        value.Round(mpfr_strtofr(value.Get(), plain.c_str(), nullptr, 10, MPFR_RNDN));
+    if (std::isinf(magnitude))
+        return std::nullopt;
+    return parts.Negative ? -magnitude : magnitude;
 }
 
 } // namespace

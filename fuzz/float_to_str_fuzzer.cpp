@@ -1,7 +1,7 @@
-// Fuzzes FloatToStr over 80-bit patterns against MPFR's display form.
+// Fuzzes FloatToStr over 80-bit patterns against glibc's printf.
 #include "display_form.h"
 #include "fuzz_check.h"
-#include "mpfr_reference.h"
+#include "glibc_reference.h"
 
 #include <cmath>
 #include <cstddef>
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else if (std::isinf(value))
         expected = value < 0 ? "-INF" : "INF";
     else
-        expected = MpfrDisplayForm(value);
+        expected = GlibcDisplayForm(value);
     for (unsigned char choice = 0; choice < 3; ++choice) {
         const std::string_view separator = SeparatorFor(choice);
         const std::string shown = FloatToStr(value, separator);

@@ -1,9 +1,9 @@
-// Fuzzes the round trip FloatToStr(StrToFloat(text)) against MPFR, and that a shown number reads
+// Fuzzes the round trip FloatToStr(StrToFloat(text)) against glibc, and that a shown number reads
 // back to itself.
 #include "display_form.h"
 #include "errors.h"
 #include "fuzz_check.h"
-#include "mpfr_reference.h"
+#include "glibc_reference.h"
 #include "real_grammar.h"
 #include "real_text.h"
 
@@ -16,16 +16,16 @@
 
 namespace {
 
-// MPFR's display form of what MPFR reads from the text, with the given separator; nothing when
+// glibc's display form of what strtold reads from the text, with the given separator; nothing when
 // the text is refused.
 std::optional<std::string> ExpectedShown(std::string_view text, std::string_view separator) {
     const std::optional<std::string> plain = PlainDecimal(text, separator);
     if (!plain)
         return std::nullopt;
-    const std::optional<Extended> value = MpfrRead(*plain);
+    const std::optional<Extended> value = GlibcRead(*plain);
     if (!value)
         return std::nullopt;
-    std::string shown = MpfrDisplayForm(*value);
+    std::string shown = GlibcDisplayForm(*value);
     if (const std::size_t comma = shown.find(','); comma != std::string::npos)
         shown.replace(comma, 1, separator);
     return shown;

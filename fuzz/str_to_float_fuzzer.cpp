@@ -1,7 +1,7 @@
-// Fuzzes StrToFloat: validity by the grammar read independently, the value by MPFR.
+// Fuzzes StrToFloat: validity by the grammar read independently, the value by strtold.
 #include "errors.h"
 #include "fuzz_check.h"
-#include "mpfr_reference.h"
+#include "glibc_reference.h"
 #include "real_grammar.h"
 #include "real_text.h"
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view separator = SeparatorFor(data[0]);
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::optional<std::string> plain = PlainDecimal(text, separator);
-    const std::optional<Extended> expected = plain ? MpfrRead(*plain) : std::nullopt;
+    const std::optional<Extended> expected = plain ? GlibcRead(*plain) : std::nullopt;
     try {
         const Extended value = StrToFloat(text, separator);
         if (!expected)

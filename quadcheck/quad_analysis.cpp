@@ -1,5 +1,7 @@
 #include "quad_analysis.h"
 
+#include "checked_math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,11 +15,11 @@ __extension__ using TWide = __int128;
 std::int64_t Diff(int a, int b) { return std::int64_t{a} - b; }
 
 // |PQ| from the squared length. The sum is formed in extended, which is exact while it stays
-// below 2^64, far beyond the supported coordinates.
+// below 2^64, far beyond the supported coordinates; no step can fault.
 Extended SideLength(TPoint p, TPoint q) {
     const auto dx = static_cast<Extended>(Diff(p.X, q.X));
     const auto dy = static_cast<Extended>(Diff(p.Y, q.Y));
-    return std::sqrt(dx * dx + dy * dy);
+    return CheckedSqrt(CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy)));
 }
 
 // Sides AB and CD are parallel when both are vertical, or neither is and their slopes, each
@@ -27,8 +29,10 @@ bool Parallel(TPoint a, TPoint b, TPoint c, TPoint d) {
     const std::int64_t dxCD = Diff(d.X, c.X);
     if (dxAB == 0 || dxCD == 0)
         return dxAB == 0 && dxCD == 0;
-    const Extended slopeAB = static_cast<Extended>(Diff(b.Y, a.Y)) / static_cast<Extended>(dxAB);
-    const Extended slopeCD = static_cast<Extended>(Diff(d.Y, c.Y)) / static_cast<Extended>(dxCD);
+    const Extended slopeAB =
+        CheckedDiv(static_cast<Extended>(Diff(b.Y, a.Y)), static_cast<Extended>(dxAB));
+    const Extended slopeCD =
+        CheckedDiv(static_cast<Extended>(Diff(d.Y, c.Y)), static_cast<Extended>(dxCD));
     return slopeAB == slopeCD;
 }
 
@@ -38,8 +42,11 @@ bool RightAngleAt(TPoint corner, TPoint before, TPoint after) {
     return dot == 0;
 }
 
+// Every step is exact: the scale is an integer, and a product of two 32-bit integers plus the
+// offset fits the 64-bit significand.
 int DeviceCoordinate(int coordinate, Extended scale, int offset) {
-    const Extended product = std::trunc(static_cast<Extended>(coordinate) * scale) + offset;
+    const Extended product =
+        CheckedAdd(std::trunc(CheckedMul(static_cast<Extended>(coordinate), scale)), offset);
     constexpr Extended low = std::numeric_limits<int>::min();
     constexpr Extended high = std::numeric_limits<int>::max();
     return static_cast<int>(std::clamp(product, low, high));

@@ -1,21 +1,8 @@
 #include "main_form.h"
 
 #include "display_form.h"
-#include "errors.h"
 #include "int_text.h"
 #include "real_text.h"
-
-namespace {
-
-// Reads a count and refuses one the 10 x 10 store cannot hold.
-int ReadCount(const TEdit& edit, const char* tooLargeMessage) {
-    const int count = StrToInt(edit.Text());
-    if (count > TMatrixStore::Capacity)
-        throw TError(tooLargeMessage);
-    return count;
-}
-
-} // namespace
 
 TForm1::TForm1()
     : TForm({.Caption = "Лабораторная работа № 4 вариант 9",
@@ -39,8 +26,8 @@ void TForm1::FormCreate() {
 void TForm1::Button1Click() { Build(); }
 
 void TForm1::Build() {
-    Store.N = ReadCount(Edit1, "Число столбцов N должно быть не больше 10");
-    Store.M = ReadCount(Edit2, "Число строк M должно быть не больше 10");
+    Store.SetN(StrToInt(Edit1.Text()));
+    Store.SetM(StrToInt(Edit2.Text()));
     StringGrid1.SetRowCount(Store.M + 1);
     StringGrid1.SetColCount(Store.N + 1);
     StringGrid2.SetRowCount(Store.M + 1);

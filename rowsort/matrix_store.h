@@ -21,6 +21,12 @@ public:
     TMatrix B{};
     std::uint32_t RandomState = 0;
 
+    // Store a count as the build reads it. A count above Capacity is refused, the count kept as
+    // it was, with TError "Число столбцов N должно быть не больше 10" for N and "Число строк M
+    // должно быть не больше 10" for M; counts of zero or below are kept and use no cells.
+    void SetN(int n);
+    void SetM(int m);
+
     // Advances the generator; the result lies in 0 ... range - 1.
     int NextRandom(int range);
 

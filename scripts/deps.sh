@@ -10,6 +10,9 @@ packages=(
     xvfb xdotool imagemagick locales valgrind
     # bench/ and scripts/check_package.sh
     libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
+    # scripts/check_arm64.sh: the cross compiler, qemu, and Debian's multiarch arm64 libraries
+    crossbuild-essential-arm64 qemu-user-static libmpfr-dev:arm64 libgmp-dev:arm64
+    libgtest-dev:arm64
 )
 
 missing=()
@@ -19,6 +22,10 @@ done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+# The :arm64 packages need the architecture known to dpkg; the update below then lists them.
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq

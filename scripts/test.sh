@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the sanitized build with its short fuzz runs, the Debian
-# package installed and pressed, then the ordinary build's whole suite, whose summary ends the
-# output.
+# Builds everything and runs every test: the sanitized build with its short fuzz runs, the cores
+# on arm64 under qemu beside amd64, the Debian package installed and pressed, then the ordinary
+# build's whole suite, whose summary ends the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,5 +9,6 @@ bash scripts/deps.sh
 cmake -S . -B build -DNUMWIN_WERROR=ON
 cmake --build build --parallel "$(nproc)"
 bash scripts/check_sanitized.sh
+bash scripts/check_arm64.sh build
 bash scripts/check_package.sh build
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

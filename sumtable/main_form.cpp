@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "decimal_separator.h"
 #include "real_text.h"
 #include "series.h"
 
@@ -23,5 +24,6 @@ void TForm1::FormCreate() {
 void TForm1::Button1Click() {
     const Extended Xn = StrToFloat(Edit1.Text());
     const Extended Xk = StrToFloat(Edit2.Text());
-    TabulateSeries(Xn, Xk, [this](const std::string& line) { Memo1.Lines.Add(line); });
+    TabulateSeries(
+        Xn, Xk, [this](const std::string& line) { Memo1.Lines.Add(line); }, DecimalSeparator());
 }

@@ -1,7 +1,6 @@
 #include "series.h"
 
 #include "checked_math.h"
-#include "decimal_separator.h"
 #include "display_form.h"
 
 #include <cstdint>
@@ -13,23 +12,26 @@ constexpr int LastTerm = 14;
 } // namespace
 
 Extended SeriesSum(Extended x) {
+    // x / 2 and its logarithm are the same for every term: formed once, they give each term the
+    // same bits and the same fault as forming them anew, at half the cost.
+    const Extended lnT = CheckedLn(CheckedDiv(x, 2));
     Extended s = 0;
     std::int64_t factorial = 1;
     for (int k = 0; k <= LastTerm; ++k) {
         if (k > 0)
             factorial *= k;
-        const Extended t = x / 2;
-        const Extended p = CheckedExp(CheckedMul(k, CheckedLn(t)));
-        const Extended term =
-            CheckedDiv(CheckedMul(p, static_cast<Extended>(k * k + 1)), static_cast<Extended>(factorial));
+        const Extended p = CheckedExp(CheckedMul(k, lnT));
+        const Extended term = CheckedDiv(CheckedMul(p, static_cast<Extended>(k * k + 1)),
+                                         static_cast<Extended>(factorial));
         s = CheckedAdd(term, s);
     }
     return s;
 }
 
 Extended ExactValue(Extended x) {
-    const Extended growth = CheckedExp(x / 2);
-    const Extended inner = CheckedAdd(CheckedAdd(CheckedMul(x, x) / 4, x / 2), 1);
+    const Extended growth = CheckedExp(CheckedDiv(x, 2));
+    const Extended inner =
+        CheckedAdd(CheckedAdd(CheckedDiv(CheckedMul(x, x), 4), CheckedDiv(x, 2)), 1);
     return CheckedMul(growth, inner);
 }
 
@@ -40,7 +42,7 @@ std::string SeriesLine(Extended x, Extended s, Extended y, std::string_view sepa
 
 void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std::string&)>& emit,
                     std::string_view separator) {
-    const Extended h = CheckedSub(xk, xn) / 10;
+    const Extended h = CheckedDiv(CheckedSub(xk, xn), 10);
     Extended x = xn;
     while (x <= xk) {
         const Extended s = SeriesSum(x);
@@ -52,9 +54,4 @@ void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std
             break;
         x = next;
     }
-}
-
-void TabulateSeries(Extended xn, Extended xk,
-                    const std::function<void(const std::string&)>& emit) {
-    TabulateSeries(xn, xk, emit, DecimalSeparator());
 }

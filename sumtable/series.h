@@ -20,10 +20,8 @@ Extended ExactValue(Extended x);
 std::string SeriesLine(Extended x, Extended s, Extended y, std::string_view separator);
 
 // For x from xn by steps of (xk - xn) / 10, formed by repeated addition, while x <= xk: hands
-// the line of x to emit as soon as it is formed. A step that leaves x unchanged ends the run
-// after that x's line. A fault raises its error with the earlier lines already emitted.
+// the line of x, its numbers shown with the given decimal separator, to emit as soon as it is
+// formed. A step that leaves x unchanged ends the run after that x's line. A fault raises its
+// error with the earlier lines already emitted.
 void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std::string&)>& emit,
                     std::string_view separator);
-// The same with the process-wide decimal separator.
-void TabulateSeries(Extended xn, Extended xk,
-                    const std::function<void(const std::string&)>& emit);

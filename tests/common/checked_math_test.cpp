@@ -1,17 +1,56 @@
-// The three floating-point faults, read off each step's operands and result.
+// The extended arithmetic: the three faults read off each step, results rounded to nearest in the
+// 80-bit format, and ln and exp rounded as exactly as the rest.
 #include "checked_math.h"
 #include "errors.h"
+#include "mpfr_reference.h"
 
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
-#include <limits>
+#include <initializer_list>
+#include <random>
 #include <string>
 
 namespace {
 
-constexpr Extended Max = std::numeric_limits<Extended>::max();
-constexpr Extended Tiny = std::numeric_limits<Extended>::denorm_min();
+// The 80-bit format's largest finite value and smallest denormal.
+constexpr Extended Max = 0xf.fffffffffffffffp+16380L;
+constexpr Extended Tiny = 0x1p-16445L;
+
+std::string Hex(Extended value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", value);
+    return text;
+}
+
+// Equal as 80-bit values, telling zeros apart by sign; NaN equals NaN.
+bool SameValue(Extended a, Extended b) {
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// A step and the value it must give, named by what it probes.
+struct TStepCase {
+    const char* Name;
+    std::function<Extended()> Step;
+    Extended Expected;
+};
+
+void ExpectResults(std::initializer_list<TStepCase> cases) {
+    for (const TStepCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Extended result = c.Step();
+        EXPECT_TRUE(SameValue(result, c.Expected))
+            << Hex(result) << " expected " << Hex(c.Expected);
+    }
+}
 
 std::string FaultOf(const std::function<Extended()>& step) {
     try {
@@ -36,17 +75,167 @@ TEST(CheckedMath, RaisesTheFaultsWithTheirMessages) {
         {"exp just in range", [] { return CheckedExp(11356.0L); }, ""},
         {"exp underflow is silent", [] { return CheckedExp(-20000.0L); }, ""},
         {"sum overflow", [] { return CheckedAdd(Max, Max); }, OverflowMessage},
+        {"sum halfway past the largest overflows", [] { return CheckedAdd(Max, 0x1p16319L); },
+         OverflowMessage},
         {"difference overflow", [] { return CheckedSub(Max, -Max); }, OverflowMessage},
         {"product overflow", [] { return CheckedMul(Max, 2.0L); }, OverflowMessage},
         {"product underflow is silent", [] { return CheckedMul(Tiny, Tiny); }, ""},
         {"division by zero", [] { return CheckedDiv(1.0L, 0.0L); }, ZeroDivideMessage},
         {"zero by zero", [] { return CheckedDiv(0.0L, 0.0L); }, InvalidOpMessage},
         {"quotient overflow", [] { return CheckedDiv(Max, 0.5L); }, OverflowMessage},
+        {"square root below zero", [] { return CheckedSqrt(-4.0L); }, InvalidOpMessage},
+        {"square root of minus zero is fine", [] { return CheckedSqrt(-0.0L); }, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(FaultOf(c.Step), c.Message);
     }
 }
+
+// Results whose rounding the 80-bit format decides: where long double is wider, the native
+// operators would keep the bits these lose.
+TEST(CheckedMath, RoundsToTheEightyBitFormat) {
+    ExpectResults({
+        {"sum ties to even, down", [] { return CheckedAdd(1.0L, 0x1p-64L); }, 1.0L},
+        {"sum ties to even, up", [] { return CheckedAdd(0x1.0000000000000002p0L, 0x1p-64L); },
+         0x1.0000000000000004p0L},
+        {"sum just past the tie", [] { return CheckedAdd(1.0L, 0x1.0000000000001p-64L); },
+         0x1.0000000000000002p0L},
+        {"difference ties to even", [] { return CheckedSub(1.0L, 0x1p-65L); }, 1.0L},
+        {"product of two 33-bit integers",
+         [] { return CheckedMul(0x1.00000001p32L, 0x1.00000001p32L); }, 0x1.00000002p64L},
+        {"one third", [] { return CheckedDiv(1.0L, 3.0L); }, 0xa.aaaaaaaaaaaaaabp-5L},
+        {"square root of two", [] { return CheckedSqrt(2.0L); }, 0xb.504f333f9de6484p-3L},
+        {"square root of 34", [] { return CheckedSqrt(34.0L); }, 0xb.a97286d9d1d0d8ep-1L},
+        {"half the smallest denormal ties to zero", [] { return CheckedDiv(Tiny, 2.0L); }, 0.0L},
+        {"three halves of it ties to two", [] { return CheckedMul(Tiny, 1.5L); }, 2 * Tiny},
+        // 64 bits would put this product exactly halfway between two denormals, and rounding that
+        // again would go to the even one below; the exact product lies above halfway.
+        {"denormal product rounded once",
+         [] { return CheckedMul(0x4a175266b101446ap-16445L, 0xd5deaf4ab83d5f7bp-63L); },
+         0x7bcbb508ef70303fp-16445L},
+        {"halving into the denormals ties to even",
+         [] { return CheckedMul(0x1.8000000000000002p-16382L, 0.5L); }, 0x1.8p-16383L},
+        {"sum short of halfway past the largest stays finite",
+         [] { return CheckedAdd(Max, 0x1.fffp16318L); }, Max},
+    });
+}
+
+// Exact values lying very near halfway between two extended values, from their series: these
+// need a correct rounding to come out right. exp(u) = 1 + u + u^2/2 + ... and ln(1 + u) =
+// u - u^2/2 + u^3/3 - ...; in each case the first terms land exactly on a halfway point and the
+// next one, far below the last bit, decides the side.
+TEST(CheckedMath, LnAndExpRoundNearHalfwayPoints) {
+    ExpectResults({
+        {"exp(2^-64) lies 2^-129 above 1 + 2^-64", [] { return CheckedExp(0x1p-64L); },
+         0x1.0000000000000002p0L},
+        {"exp(3 2^-64) lies 9 2^-129 above 1 + 3 2^-64", [] { return CheckedExp(0x3p-64L); },
+         0x1.0000000000000004p0L},
+        {"exp(-2^-65) lies 2^-131 above 1 - 2^-65", [] { return CheckedExp(-0x1p-65L); }, 1.0L},
+        {"exp(-3 2^-65) lies 9 2^-131 above 1 - 3 2^-65", [] { return CheckedExp(-0x3p-65L); },
+         0x1.fffffffffffffffep-1L},
+        {"ln(1 + 6 2^-63) lies about 2^-183 above 6 2^-63 - 4.5 2^-124",
+         [] { return CheckedLn(1 + 0x6p-63L); }, 0x6p-63L - 0x1p-122L},
+        {"ln(1 - 2^-63) lies 2^-189 / 3 beyond -2^-63 - 2^-127",
+         [] { return CheckedLn(1 - 0x1p-63L); }, -0x1p-63L - 0x1p-126L},
+        {"exp(0) is exactly one", [] { return CheckedExp(0.0L); }, 1.0L},
+        {"ln(1) is exactly zero", [] { return CheckedLn(1.0L); }, 0.0L},
+    });
+}
+
+class TRandomOperands {
+public:
+    // An 80-bit value of any sign with a random significand, at least 2^(low - 1) and below
+    // 2^high, never below the smallest denormal; below the normal range only the bits down to
+    // 2^-16445 are kept, as there.
+    Extended Value(int low, int high) {
+        const int exponent = Uniform(std::max(low, -16444), high) - 64;
+        std::uint64_t significand = rng_() | std::uint64_t{1} << 63;
+        if (const int lost = -16445 - exponent; lost > 0)
+            significand = significand >> lost << lost;
+        const Extended value = std::ldexp(static_cast<Extended>(significand), exponent);
+        return Chance() ? -value : value;
+    }
+
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+    bool Chance() { return rng_() % 2 != 0; }
+
+private:
+    std::mt19937_64 rng_{20261216};
+};
+
+TEST(CheckedMath, LnAndExpAgreeWithAHighPrecisionReference) {
+    TRandomOperands gen;
+    int mismatches = 0;
+    for (int n = 0; n < 20000 && mismatches < 10; ++n) {
+        const Extended positive = std::fabs(gen.Value(-16444, 16384));
+        const Extended ln = CheckedLn(positive);
+        if (!SameValue(ln, ReferenceLn(positive))) {
+            ++mismatches;
+            ADD_FAILURE() << "ln(" << Hex(positive) << ") = " << Hex(ln) << ", expected "
+                          << Hex(ReferenceLn(positive));
+        }
+        // Arguments from tiny to the overflow threshold and past it into the denormal results.
+        const Extended x = gen.Value(-70, 14);
+        const Extended expected = ReferenceExp(x);
+        if (std::isinf(expected)) {
+            EXPECT_EQ(FaultOf([x] { return CheckedExp(x); }), OverflowMessage) << Hex(x);
+        } else if (const Extended exp = CheckedExp(x); !SameValue(exp, expected)) {
+            ++mismatches;
+            ADD_FAILURE() << "exp(" << Hex(x) << ") = " << Hex(exp) << ", expected "
+                          << Hex(expected);
+        }
+    }
+}
+
+// Other users of MPFR in the same thread, such as the reference above, keep their exponent range.
+TEST(CheckedMath, LeavesTheThreadsMpfrExponentRangeAsItWas) {
+    const mpfr_exp_t emin = mpfr_get_emin();
+    const mpfr_exp_t emax = mpfr_get_emax();
+    CheckedExp(1.0L);
+    EXPECT_EQ(FaultOf([] { return CheckedExp(20000.0L); }), OverflowMessage);
+    EXPECT_EQ(mpfr_get_emin(), emin);
+    EXPECT_EQ(mpfr_get_emax(), emax);
+}
+
+#if LDBL_MANT_DIG == 64
+// Where long double is the 80-bit format, the processor's own + - x / and square root round to
+// it correctly: an independent check over operands of every size, denormal results included.
+TEST(CheckedMath, AgreesWithTheX87Unit) {
+    TRandomOperands gen;
+    int mismatches = 0;
+    const auto check = [&](const char* op, Extended a, Extended b, Extended native,
+                           const std::function<Extended()>& step) {
+        if (std::isinf(native)) {
+            EXPECT_EQ(FaultOf(step), OverflowMessage) << Hex(a) << " " << op << " " << Hex(b);
+        } else if (const Extended result = step(); !SameValue(result, native)) {
+            if (++mismatches <= 10)
+                ADD_FAILURE() << Hex(a) << " " << op << " " << Hex(b) << " = " << Hex(result)
+                              << ", the x87 unit gives " << Hex(native);
+        }
+    };
+    for (int n = 0; n < 60000; ++n) {
+        // Operands of near sizes make cancellations and carries; operands near the normal
+        // range's bottom, times or by about one, make results that lose a few bits to the
+        // denormals' spacing; the rest come from anywhere in the range.
+        const int center = gen.Uniform(-16440, 16380);
+        Extended a = gen.Value(-16444, 16384);
+        Extended b = gen.Value(-16444, 16384);
+        if (n % 3 == 0) {
+            a = gen.Value(center - 3, center + 3);
+            b = gen.Value(center - 70, center + 3);
+        } else if (n % 3 == 1) {
+            a = gen.Value(-16392, -16380);
+            b = gen.Value(-2, 3);
+        }
+        check("+", a, b, a + b, [=] { return CheckedAdd(a, b); });
+        check("-", a, b, a - b, [=] { return CheckedSub(a, b); });
+        check("*", a, b, a * b, [=] { return CheckedMul(a, b); });
+        check("/", a, b, a / b, [=] { return CheckedDiv(a, b); });
+        check("sqrt", std::fabs(a), 0, std::sqrt(std::fabs(a)),
+              [=] { return CheckedSqrt(std::fabs(a)); });
+    }
+}
+#endif
 
 } // namespace

@@ -1,18 +1,22 @@
-// StrToFloat and FloatToStr against MPFR over many generated values with a fixed seed.
+// StrToFloat and FloatToStr against glibc's strtold and printf over many generated values with a
+// fixed seed. glibc reads and prints the x87 format, so this runs where long double is that format.
 #include "display_form.h"
 #include "errors.h"
-#include "mpfr_reference.h"
+#include "glibc_reference.h"
 #include "real_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#if LDBL_MANT_DIG == 64
 namespace {
 
 class TCaseGenerator {
@@ -52,8 +56,14 @@ private:
     std::mt19937_64 rng_{20261215};
 };
 
-// The same text as MPFR reads it: no spaces, "." for the separator.
-std::string ForMpfr(const std::string& text) {
+std::string Hex(Extended value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", value);
+    return text;
+}
+
+// The same text as strtold reads it: no spaces, "." for the separator.
+std::string ForGlibc(const std::string& text) {
     std::string plain;
     for (char c : text)
         if (c != ' ')
@@ -64,33 +74,30 @@ std::string ForMpfr(const std::string& text) {
 class ConversionOracle : public ::testing::Test {
 protected:
     void CheckValue(Extended value) {
-        ++cases_;
         const std::string shown = FloatToStr(value, ",");
-        const std::string expected = MpfrDisplayForm(value);
+        const std::string expected = GlibcDisplayForm(value);
         if (shown != expected)
-            Mismatch(std::to_string(static_cast<double>(value)), shown, expected);
+            Mismatch(Hex(value), shown, expected);
     }
 
     void CheckText(const std::string& text) {
-        ++cases_;
-        const std::optional<Extended> expected = MpfrRead(ForMpfr(text));
+        const std::optional<Extended> expected = GlibcRead(ForGlibc(text));
         try {
             const Extended value = StrToFloat(text, ",");
             if (!expected) {
-                Mismatch(text, "read", "refused");
+                Mismatch(text, Hex(value), "refused");
             } else if (value != *expected || std::signbit(value) != std::signbit(*expected)) {
-                Mismatch(text, "another value", "MPFR's value");
-            } else if (FloatToStr(value, ",") != MpfrDisplayForm(*expected)) {
-                Mismatch(text, FloatToStr(value, ","), MpfrDisplayForm(*expected));
+                Mismatch(text, Hex(value), Hex(*expected));
+            } else if (FloatToStr(value, ",") != GlibcDisplayForm(*expected)) {
+                Mismatch(text, FloatToStr(value, ","), GlibcDisplayForm(*expected));
             }
         } catch (const TConvertError&) {
             if (expected)
-                Mismatch(text, "refused", MpfrDisplayForm(*expected));
+                Mismatch(text, "refused", Hex(*expected));
         }
     }
 
     void TearDown() override {
-        RecordProperty("cases", cases_);
         EXPECT_TRUE(mismatches_.empty()) << mismatches_.size() << " mismatches, the first:\n"
                                          << (mismatches_.empty() ? "" : mismatches_.front());
     }
@@ -102,7 +109,6 @@ private:
         mismatches_.push_back("'" + input + "': got " + got + ", expected " + expected);
     }
 
-    int cases_ = 0;
     std::vector<std::string> mismatches_;
 };
 
@@ -172,3 +178,4 @@ TEST_F(ConversionOracle, LongMantissasAndExponentsNearTheCutOff) {
 }
 
 } // namespace
+#endif

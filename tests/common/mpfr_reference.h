@@ -1,15 +1,10 @@
-// Reference conversions computed with GNU MPFR, independent of the code under test.
+// ln and exp of an extended value computed with GNU MPFR at 256 bits and rounded once to
+// extended, denormals included. The code under test asks MPFR for 64 bits directly; this takes
+// another path through the library, and its result is the correctly rounded one unless the exact
+// value lies within about 2^-250 of halfway between two extended values.
 #pragma once
 
 #include "extended.h"
 
-#include <optional>
-#include <string>
-
-// The value of a decimal text ("." as the point, an optional "e" exponent) correctly rounded to
-// extended, denormals included; nothing when it is too large for extended.
-std::optional<Extended> MpfrRead(const std::string& text);
-
-// The display form of a finite value with "," as the separator: MPFR's 18 correctly rounded
-// digits, cut to 15 with the 16th digit rounding half up.
-std::string MpfrDisplayForm(Extended value);
+Extended ReferenceLn(Extended x);
+Extended ReferenceExp(Extended x);

@@ -1,13 +1,12 @@
 // Reading real text: the grammar, the separator, the exponent cut-off and the range.
+#include "c_locale_guard.h"
 #include "decimal_separator.h"
 #include "errors.h"
 #include "real_text.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,11 +20,13 @@ struct TRealCase {
     std::optional<Extended> Value; // nothing: the text must be refused
 };
 
-// Read with "," as the separator. Expected values are the compiler's correctly rounded literals.
+// Read with "," as the separator. Expected values are the compiler's correctly rounded literals,
+// written in hexadecimal where they are not exact binary fractions, so that they are the 80-bit
+// values wherever long double is wider.
 const TRealCase CommaCases[] = {
     {"integer", "8", 8.0L},
     {"fraction", "7,5", 7.5L},
-    {"one tenth", "0,1", 0.1L},
+    {"one tenth", "0,1", 0xc.ccccccccccccccdp-7L},
     {"leading spaces", "  2,5", 2.5L},
     {"trailing spaces", "2,5   ", 2.5L},
     {"spaces both sides", " 1 ", 1.0L},
@@ -36,19 +37,21 @@ const TRealCase CommaCases[] = {
     {"separator alone", ",", 0.0L},
     {"sign and separator", "-,", -0.0L},
     {"exponent", "1,5E3", 1500.0L},
-    {"small e", "2e-2", 0.02L},
+    {"small e", "2e-2", 0xa.3d70a3d70a3d70ap-9L},
     {"exponent plus", "1E+2", 100.0L},
     {"exponent without digits", "1e", 1.0L},
     {"exponent sign without digits", "1E-", 1.0L},
     {"exponent then spaces", "1E2  ", 100.0L},
-    {"exponent 500 taken whole", "1E500", 1e500L},
+    {"exponent 500 taken whole", "1E500", 0xf.9b2ff649b8695d7p+1657L},
     {"exponent leading zeros", "1E0000000000002", 100.0L},
-    {"long mantissa", "1234567890123456789012345678901234567890", 1234567890123456789012345678901234567890.0L},
-    {"long run of zeros", "0,00000000000000000000000000000000000000001", 1e-41L},
-    {"largest finite", "1,18973149535723176502E4932", std::numeric_limits<Extended>::max()},
+    {"long mantissa", "1234567890123456789012345678901234567890", 0xe.832481d7036fceep+126L},
+    {"long run of zeros", "0,00000000000000000000000000000000000000001", 0xd.f01e85f912e37a3p-140L},
+    {"largest finite", "1,18973149535723176502E4932", 0xf.fffffffffffffffp+16380L},
     {"negative exponent digit after cut-off", "1E-5000", std::nullopt},
     {"below denormals reads as zero", "0,00000000001E-4941", 0.0L},
-    {"denormal kept", "1E-4940", 1e-4940L},
+    {"denormal kept", "1E-4940", 0x0.000000663278e62p-16385L},
+    // Rounded to 64 bits first, this value would lie exactly halfway between two denormals.
+    {"denormal rounded once", "18E-4933", 0x4.4874e034e3c6b17p-16385L},
     {"too large", "1E4933", std::nullopt},
     {"just past largest", "1,1897314953572317651E4932", std::nullopt},
     {"exponent digit after cut-off", "1E5000", std::nullopt},
@@ -87,7 +90,7 @@ TEST(StrToFloat, CommaSeparatorGrammar) {
 }
 
 TEST(StrToFloat, SeparatorDecidesWhichMarkIsTheDecimalPoint) {
-    EXPECT_EQ(StrToFloat("0.1", "."), 0.1L);
+    EXPECT_EQ(StrToFloat("0.1", "."), 0xc.ccccccccccccccdp-7L);
     EXPECT_THROW(StrToFloat("0,1", "."), TConvertError);
     EXPECT_EQ(StrToFloat("2\u066B5", "\u066B"), 2.5L) << "a multi-byte separator";
     EXPECT_THROW(StrToFloat("2\xD9", "\u066B"), TConvertError) << "half a separator";
@@ -101,14 +104,27 @@ TEST(StrToFloat, OneArgumentFormUsesTheProcessSeparator) {
     EXPECT_THROW(StrToFloat("7,5"), TConvertError);
 }
 
-// Reading goes through the C library, whose own decimal point follows LC_NUMERIC.
 TEST(StrToFloat, IgnoresTheCLocale) {
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"))
-        GTEST_SKIP() << "no locale with a comma separator is installed";
-    EXPECT_EQ(StrToFloat("2.5", "."), 2.5L);
-    EXPECT_EQ(StrToFloat("2,5", ","), 2.5L);
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    const TCommaCLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::string Separator;
+        Extended Value;
+    } cases[] = {
+        {"point separator", "2.5", ".", 2.5L},
+        {"comma separator", "2,5", ",", 2.5L},
+        {"fifteen digits", "1.10646282893577", ".", 0x8.da092f04267350dp-3L},
+        {"exponent", "1.5E-300", ".", 0x8.094be91d5b41518p-999L},
+        {"long mantissa", "1234567890123456789012345678901234567890", ".",
+         0xe.832481d7036fceep+126L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(StrToFloat(c.Text, c.Separator), c.Value);
+    }
 }
 
 TEST(StrToFloat, MessageQuotesTheWholeText) {
@@ -135,7 +151,7 @@ TEST(StrToFloat, MessageQuotesTheWholeText) {
 TEST(StrToFloat, MegabyteTextsGiveAValueOrTheMessage) {
     const std::string digits(1 << 20, '7');
     EXPECT_THROW(StrToFloat(digits, ","), TConvertError) << "far beyond the range";
-    EXPECT_EQ(StrToFloat("0," + digits, ","), 0.7777777777777777777777777L);
+    EXPECT_EQ(StrToFloat("0," + digits, ","), 0xc.71c71c71c71c71cp-4L);
     EXPECT_EQ(StrToFloat(std::string(1 << 20, '0') + "1", ","), 1.0L);
     EXPECT_EQ(StrToFloat("1" + std::string(1 << 20, ' '), ","), 1.0L);
     EXPECT_THROW(StrToFloat(std::string(1 << 20, 'a'), ","), TConvertError);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -50,12 +49,13 @@ TEST(AnalyseQuad, VerdictScaleAndDrawingPoints) {
     }
 }
 
+// Roots rounded to the 80-bit format, whatever long double's width.
 TEST(AnalyseQuad, SideLengthsAreSquareRootsOfTheSquaredLengths) {
     const TQuadAnalysis result = Analyse({{{5, 7}, {0, 4}, {0, 0}, {4, 0}}});
-    EXPECT_EQ(result.Side12, std::sqrt(34.0L));
+    EXPECT_EQ(result.Side12, 0xb.a97286d9d1d0d8ep-1L) << "the root of 34";
     EXPECT_EQ(result.Side23, 4.0L);
     EXPECT_EQ(result.Side34, 4.0L);
-    EXPECT_EQ(result.Side41, std::sqrt(50.0L));
+    EXPECT_EQ(result.Side41, 0xe.2463000f855fda5p-1L) << "the root of 50";
 }
 
 TEST(AnalyseQuad, SlopesAreComparedAsExtendedQuotients) {

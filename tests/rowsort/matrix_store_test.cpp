@@ -1,10 +1,12 @@
 // The generator, the build order and the row ordering of the matrix store.
+#include "errors.h"
 #include "matrix_store.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -143,6 +145,37 @@ TEST(OrderRows, MatchesZeroMarkingWheneverNoValueIsBelowZero) {
         Load(store, given);
         store.OrderRows();
         ASSERT_EQ(OrderedRows(store), ZeroMarkingOrder(given)) << "trial " << trial;
+    }
+}
+
+TEST(MatrixStore, RefusesCountsAboveTenAndKeepsTheCountItHad) {
+    const struct {
+        const char* Name;
+        int N, M;
+        int StoredN, StoredM;
+        std::string Error;
+    } cases[] = {
+        {"ten by ten", 10, 10, 10, 10, ""},
+        {"zero and below are kept", 0, -5, 0, -5, ""},
+        {"N of 11", 11, 4, 2, 3, "Число столбцов N должно быть не больше 10"},
+        {"M of 11 after N is stored", 4, 11, 4, 3, "Число строк M должно быть не больше 10"},
+        {"largest integer", 2147483647, 2, 2, 3, "Число столбцов N должно быть не больше 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMatrixStore store;
+        store.N = 2;
+        store.M = 3;
+        std::string error;
+        try {
+            store.SetN(c.N);
+            store.SetM(c.M);
+        } catch (const TError& e) {
+            error = e.Message();
+        }
+        EXPECT_EQ(error, c.Error);
+        EXPECT_EQ(store.N, c.StoredN);
+        EXPECT_EQ(store.M, c.StoredM);
     }
 }
 

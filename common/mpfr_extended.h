@@ -1,0 +1,56 @@
+// GNU MPFR set up as the 80-bit extended format: the one place where results are rounded to it.
+// Used by common/ only; nothing outside sees MPFR.
+#pragma once
+
+#include "extended.h"
+
+#include <mpfr.h>
+
+#include <limits>
+
+// The 80-bit format's exponent range for as long as it lives, restoring the thread's earlier
+// range afterwards, so that other MPFR users (such as tests computing a reference at high
+// precision) never see it. In MPFR's terms a value is 0.1b... x 2^e: the largest finite value
+// has e = 16384 and the smallest denormal, 2^-16445, has e = -16444.
+class TExtendedRange {
+public:
+    TExtendedRange();
+    ~TExtendedRange();
+    TExtendedRange(const TExtendedRange&) = delete;
+    TExtendedRange& operator=(const TExtendedRange&) = delete;
+
+private:
+    mpfr_exp_t emin_;
+    mpfr_exp_t emax_;
+};
+
+// One MPFR number for an operand or a result of the 80-bit format. Create and use it while a
+// TExtendedRange lives.
+class TMpfrExtended {
+public:
+    TMpfrExtended();
+    // Exactly the given value. Where long double is wider, a value with bits beyond the 80-bit
+    // format's (which only a native operation could make) is kept whole too, so that such a
+    // slip changes results and the cross-processor comparison sees it.
+    explicit TMpfrExtended(Extended value);
+    TMpfrExtended(const TMpfrExtended&) = delete;
+    TMpfrExtended& operator=(const TMpfrExtended&) = delete;
+
+    mpfr_ptr Get() { return value_; }
+    mpfr_srcptr Get() const { return value_; }
+
+    // Takes the result of an MPFR operation that rounded to nearest into this number with the
+    // ternary value it returned, rounds it once more into the denormals' coarser spacing when
+    // it is that small (without rounding twice), and returns it.
+    Extended Round(int ternary);
+
+private:
+    void Init(mpfr_prec_t precision);
+
+    // The significand lives here rather than on the heap (MPFR's custom interface), which
+    // nearly halves the time of an operation; so the number is never copied or moved.
+    static constexpr int Limbs =
+        (std::numeric_limits<Extended>::digits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+    mp_limb_t limbs_[Limbs];
+    mpfr_t value_;
+};
