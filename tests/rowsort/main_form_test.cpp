@@ -1,9 +1,12 @@
 // The rowsort window driven as a user drives it.
 #include "decimal_separator.h"
 #include "main_form.h"
+#include "screen_reader.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 namespace {
 
@@ -136,6 +139,34 @@ TEST_F(RowsortWindow, CountsAboveTenAreRefusedLikeBadText) {
     Click(form.Button2);
     EXPECT_TRUE(errors.Reports.empty());
     EXPECT_NE(form.StringGrid2.Cells(10, 10), "");
+}
+
+TEST_F(RowsortWindow, ScreenReadersNameTheFieldsAndGridsByTheirLabelsAndReadTheHeaders) {
+    ExpectFrameNamed(form, "Лабораторная работа № 4 вариант 9");
+    ExpectFieldsNamedByLabels({{&form.Edit1, "N="}, {&form.Edit2, "M="}});
+
+    const struct {
+        const TStringGrid* Grid;
+        const TLabel* Label;
+        const char* Caption;
+        const char* Corner;
+    } grids[] = {
+        {&form.StringGrid1, &form.Label3, "Заданная матрица N*M", "Массив \u0410"},
+        {&form.StringGrid2, &form.Label4, "Упорядоченная матрица N*M", "Массив B"},
+    };
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.Caption);
+        const QAccessibleInterface* table = Accessible(*g.Grid);
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        EXPECT_EQ(Name(table), g.Caption);
+        EXPECT_EQ(Description(table), g.Corner);
+        const auto labelled = Accessible(*g.Label)->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1);
+        EXPECT_EQ(labelled.front().first->object(), g.Grid->Widget()) << "the label is the grid's";
+        EXPECT_EQ(ChildNames(table, QAccessible::ColumnHeader), (std::vector<std::string>{"i=1", "i=2", "i=3"}));
+        EXPECT_EQ(ChildNames(table, QAccessible::RowHeader), (std::vector<std::string>{"j=1", "j=2", "j=3"}));
+    }
+    EXPECT_EQ(Name(Accessible(form.StringGrid1)->tableInterface()->cellAt(2, 0)), "8");
 }
 
 TEST_F(RowsortWindow, TabWalksTheFieldsButtonsAndGridsInTheirOrder) {

@@ -1,6 +1,7 @@
 // The sumtable window driven as a user drives it.
 #include "decimal_separator.h"
 #include "main_form.h"
+#include "screen_reader.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,11 @@ TEST_F(SumtableWindow, RangesThatEndOrFail) {
         EXPECT_EQ(form.Memo1.Lines.Count() - before, c.Lines);
         EXPECT_EQ(errors.Take(), c.Errors);
     }
+}
+
+TEST_F(SumtableWindow, ScreenReadersNameEachFieldByItsLabel) {
+    ExpectFrameNamed(form, "Лабораторная работа  № 3  вариант 9");
+    ExpectFieldsNamedByLabels({{&form.Edit1, "Xn="}, {&form.Edit2, "Xk="}});
 }
 
 TEST_F(SumtableWindow, TabLeavesTheTextBoxAndWalksTheWholeOrder) {

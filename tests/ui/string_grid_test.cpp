@@ -1,4 +1,5 @@
 // The string grid as a user meets it: headers, typing, selection and copying.
+#include "screen_reader.h"
 #include "test_form.h"
 #include "window_driver.h"
 
@@ -93,6 +94,23 @@ TEST_F(StringGrid, CtrlASelectsAllOrdinaryCellsAndCtrlCCopiesThemAsTabSeparatedR
     PressKey(form.Grid1, Qt::Key_A, Qt::ControlModifier);
     PressKey(form.Grid1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1:1\t2:1\t3:1\n1:2\t2:2\t3:2\n");
+}
+
+TEST_F(StringGrid, ScreenReadersReadTheHeaderCellsAndTheCornerAsTheDescription) {
+    const QAccessibleInterface* table = Accessible(form.Grid1);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(ChildNames(table, QAccessible::ColumnHeader), (std::vector<std::string>{"1:0", "2:0", "3:0"}));
+    EXPECT_EQ(ChildNames(table, QAccessible::RowHeader), (std::vector<std::string>{"0:1", "0:2"}));
+    EXPECT_EQ(Description(table), "0:0");
+    form.Grid1.SetCell(0, 0, "corner");
+    EXPECT_EQ(Description(table), "corner");
+
+    form.Grid1.SetColCount(0);
+    form.Grid1.SetColCount(4);
+    EXPECT_EQ(Description(table), "") << "no corner without the fixed column";
+    QAccessibleTableInterface* cells = const_cast<QAccessibleInterface*>(table)->tableInterface();
+    EXPECT_EQ(cells->rowDescription(0), "") << "the hidden row headers say nothing";
+    EXPECT_EQ(cells->columnDescription(0), "corner");
 }
 
 TEST_F(StringGrid, SelectingARangeWithShiftCopiesJustThatRange) {

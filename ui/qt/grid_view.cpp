@@ -85,9 +85,14 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const {
 QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
+    // A header given up is hidden, yet screen readers still ask it for its cells: it has none.
     if (orientation == Qt::Horizontal)
-        return QString::fromStdString(cells_.Cell(section + cells_.FixedCols(), 0));
-    return QString::fromStdString(cells_.Cell(0, section + cells_.FixedRows()));
+        return cells_.FixedRows() == 0
+                   ? QString()
+                   : QString::fromStdString(cells_.Cell(section + cells_.FixedCols(), 0));
+    return cells_.FixedCols() == 0
+               ? QString()
+               : QString::fromStdString(cells_.Cell(0, section + cells_.FixedRows()));
 }
 
 void TGridModel::CellChanged(int col, int row) {
@@ -156,6 +161,10 @@ void TGridView::ShowFixedCells() {
     verticalHeader()->setVisible(cells_.FixedCols() > 0);
     updateGeometries();
     corner_->update();
+    // Qt's accessible table gives its corner cell no text, so screen readers are given the
+    // corner's text as the grid's description.
+    const bool corner = cells_.FixedRows() > 0 && cells_.FixedCols() > 0;
+    setAccessibleDescription(corner ? QString::fromStdString(cells_.Cell(0, 0)) : QString());
 }
 
 void TGridView::updateGeometries() {
