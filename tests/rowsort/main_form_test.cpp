@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTableView>
 #include <QWidget>
 
 namespace {
@@ -139,6 +140,36 @@ TEST_F(RowsortWindow, CountsAboveTenAreRefusedLikeBadText) {
     Click(form.Button2);
     EXPECT_TRUE(errors.Reports.empty());
     EXPECT_NE(form.StringGrid2.Cells(10, 10), "");
+}
+
+// Makes cell (col, row) of grid the current one, with the focus in the grid.
+void FocusCell(const TStringGrid& grid, int col, int row) {
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+}
+
+TEST_F(RowsortWindow, CtrlVPastesRowsCopiedWithCtrlCIntoEitherGrid) {
+    Click(form.Button2);
+    FocusCell(form.StringGrid2, 1, 1);
+    PressKey(form.StringGrid2, Qt::Key_A, Qt::ControlModifier);
+    PressKey(form.StringGrid2, Qt::Key_C, Qt::ControlModifier);
+
+    FocusCell(form.StringGrid1, 2, 2);
+    PressKey(form.StringGrid1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3), (TCells{{"0", "2", "3"}, {"0", "8", "6"}, {"8", "0", "2"}}))
+        << "the block from the second cell on, as much as the counts hold";
+
+    FocusCell(form.StringGrid1, 1, 1);
+    PressKey(form.StringGrid1, Qt::Key_V, Qt::ControlModifier);
+    Click(form.Button2);
+    EXPECT_TRUE(errors.Reports.empty());
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}))
+        << "ordered rows pasted back order to themselves";
+
+    FocusCell(form.StringGrid2, 3, 3);
+    PressKey(form.StringGrid2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.StringGrid2.Cells(3, 3), "8") << "the second grid takes a paste too";
 }
 
 TEST_F(RowsortWindow, ScreenReadersNameTheFieldsAndGridsByTheirLabelsAndReadTheHeaders) {

@@ -98,7 +98,7 @@ std::string PasteHostileIntoCell(const TStringGrid& grid, int col, int row,
                                  const THostileText& text) {
     const std::string before = grid.Cells(col, row);
     const std::string notice = PasteIntoCell(grid, col, row, text.Bytes);
-    return ExpectPasted(text, Arriving(text.Bytes), before, grid.Cells(col, row), notice);
+    return ExpectPasted(text, ArrivingInCell(text.Bytes), before, grid.Cells(col, row), notice);
 }
 
 std::string RandomFieldText(std::mt19937& rng) {

@@ -22,7 +22,7 @@ class TStringGrid;
 // or, when it is refused, the field to keep what it had and the user to be told. Returns what
 // the field holds.
 std::string PasteHostile(const TEdit& field, const THostileText& text);
-// The same for an ordinary cell of a grid, pasted as PasteIntoCell does.
+// The same for an ordinary cell of a grid, pasted as PasteIntoCell does (ArrivingInCell).
 std::string PasteHostileIntoCell(const TStringGrid& grid, int col, int row,
                                  const THostileText& text);
 

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -167,7 +168,7 @@ namespace {
                                                              int row, const std::string& bytes) {
     const std::string before = grid.Cells(col, row);
     const std::string notice = PasteIntoCell(grid, col, row, bytes);
-    return FollowsTheLengthRule(before, Arriving(bytes), grid.Cells(col, row), notice);
+    return FollowsTheLengthRule(before, ArrivingInCell(bytes), grid.Cells(col, row), notice);
 }
 
 void ExpectTabCycle(const std::vector<const TControl*>& order) {
@@ -197,6 +198,14 @@ std::string Arriving(const std::string& bytes) {
     return text.toStdString();
 }
 
+std::string ArrivingInCell(const std::string& bytes) {
+    const QString text = FromUtf8(bytes);
+    const QString arriving = QString::fromStdString(Arriving(bytes));
+    if (!arriving.contains('\t') && !arriving.contains('\n'))
+        return arriving.toStdString();
+    const qsizetype end = text.indexOf(QRegularExpression("\r?\n|\t"));
+    return text.left(end).toStdString();
+}
 
 std::string Abbreviated(const std::vector<std::string>& texts) {
     std::string list = "{";

@@ -59,6 +59,9 @@ std::string Decoded(const std::string& bytes);
 // What a paste of bytes brings into a field: the decoded text less a final line break that is
 // the only one at its end.
 std::string Arriving(const std::string& bytes);
+// What it brings into the cell it is pasted in: a block of several values (parted by tabs, rows
+// ended by line breaks) gives the cell its first value, and the grid the rest.
+std::string ArrivingInCell(const std::string& bytes);
 // The text of the tool tip on show, "" when none is.
 std::string ShownNotice();
 
@@ -69,7 +72,7 @@ inline constexpr int TextLimit = 32767;
 // whole (as Arriving says) and nothing is said; a longer one leaves the field as it was and the
 // user is told.
 ::testing::AssertionResult PasteFollowsTheLengthRule(const TEdit& edit, const std::string& bytes);
-// The same for a cell, pasted as PasteIntoCell does (arriving as Arriving says).
+// The same for a cell, pasted as PasteIntoCell does (arriving as ArrivingInCell says).
 ::testing::AssertionResult PasteIntoCellFollowsTheLengthRule(const TStringGrid& grid, int col,
                                                              int row, const std::string& bytes);
 // Replaces the text of an ordinary cell of a grid by typing, and presses Enter.

@@ -81,6 +81,8 @@ TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
 
 bool TLineEdit::PastedChanged(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (pasteTaker_ && pasteTaker_(pasted))
+        return true;
     const QString arriving = WithoutFinalLineBreak(pasted);
     if (arriving.size() == pasted.size())
         return false;
@@ -137,6 +139,10 @@ void TLineEdit::dropEvent(QDropEvent* event) {
         return;
     }
     const QString dropped = event->mimeData()->text();
+    if (pasteTaker_ && pasteTaker_(dropped)) {
+        event->acceptProposedAction();
+        return;
+    }
     const QString arriving = WithoutFinalLineBreak(dropped);
     // Refused before Qt accepts the drop, so that a program moving the text here keeps its copy.
     if (text().size() + arriving.size() > MaxLength) {

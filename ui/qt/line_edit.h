@@ -13,12 +13,19 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include <functional>
+
 class TLineEdit : public QLineEdit {
 public:
     // Qt's own default limit of a line edit, in UTF-16 code units as QString counts them.
     static constexpr int MaxLength = 32767;
 
     explicit TLineEdit(QWidget* parent = nullptr);
+
+    // Offered every pasted or dropped text first; returns whether it took the text itself, which
+    // then does not arrive here. A grid's cell editor hands a block of cells to its grid so.
+    using TPasteTaker = std::function<bool(const QString& text)>;
+    void SetPasteTaker(TPasteTaker taker) { pasteTaker_ = std::move(taker); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -32,6 +39,8 @@ private:
     bool PastedChanged(QClipboard::Mode mode);
     // Beeps and shows beside the field that an insertion was refused.
     void TellRefused();
+
+    TPasteTaker pasteTaker_;
 };
 
 // A paste that ends in exactly one line break ("\n" or "\r\n") without it; any other text as it
