@@ -3,6 +3,16 @@
 #include "int_text.h"
 #include "quad_analysis.h"
 
+namespace {
+
+// What the picture shows, as screen readers name it: the shape by the name its label shows, or
+// a plain quadrilateral.
+std::string PictureName(TQuadVerdict verdict) {
+    return verdict == qvNone ? "четырёхугольник" : std::string(VerdictText(verdict));
+}
+
+} // namespace
+
 TForm1::TForm1()
     : TForm({.Caption = "Form1",
              .Left = 261,
@@ -12,6 +22,15 @@ TForm1::TForm1()
              .Color = clBtnFace,
              .Font = {.Height = -11}}) {
     SetTabOrder({&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Button1});
+    Label1.SetFocusControl(Edit1);
+    Label2.SetFocusControl(Edit3);
+    Label3.SetFocusControl(Edit5);
+    Label4.SetFocusControl(Edit7);
+    Label5.SetFocusControl(Edit2);
+    Label6.SetFocusControl(Edit4);
+    Label7.SetFocusControl(Edit6);
+    Label8.SetFocusControl(Edit8);
+    Image1.SetAccessibleName("нет рисунка");
 }
 
 void TForm1::Button1Click() {
@@ -52,4 +71,5 @@ void TForm1::Button1Click() {
     canvas.Pen.Color = 0;
     canvas.Brush.Color = 255;
     canvas.Polygon({analysis.Device.begin(), analysis.Device.end()});
+    Image1.SetAccessibleName(PictureName(analysis.Verdict));
 }

@@ -13,6 +13,10 @@ TForm1::TForm1()
              .Color = 12615935,
              .Font = {.Height = -10}}) {
     SetTabOrder({&Edit1, &Edit2, &Button1, &StringGrid1, &StringGrid2, &Button2, &BitBtn1});
+    Label1.SetFocusControl(Edit1);
+    Label2.SetFocusControl(Edit2);
+    Label3.SetFocusControl(StringGrid1);
+    Label4.SetFocusControl(StringGrid2);
 }
 
 void TForm1::FormCreate() {

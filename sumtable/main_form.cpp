@@ -13,6 +13,8 @@ TForm1::TForm1()
              .Color = 12615935,
              .Font = {.Height = -10}}) {
     SetTabOrder({&Edit1, &Edit2, &Memo1, &Button1});
+    Label1.SetFocusControl(Edit1);
+    Label2.SetFocusControl(Edit2);
 }
 
 void TForm1::FormCreate() {

@@ -10,3 +10,7 @@ TControl::TControl(TForm& form, QWidget* widget, const TBounds& bounds) : widget
 }
 
 TControl::~TControl() = default;
+
+void TControl::SetAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(QString::fromStdString(name));
+}

@@ -4,6 +4,7 @@
 #include "geometry.h"
 
 #include <memory>
+#include <string>
 
 class QWidget;
 class TForm;
@@ -15,6 +16,9 @@ public:
     virtual ~TControl();
 
     QWidget* Widget() const { return widget_.get(); }
+
+    // The name screen readers give the control, for one that no label names.
+    void SetAccessibleName(const std::string& name);
 
 protected:
     // Places widget in form's window at bounds; the control owns it from then on.

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "control.h"
+#include "qt/accessible_roles.h"
 #include "qt/error_box.h"
 #include "error_report.h"
 #include "errors.h"
@@ -24,6 +25,7 @@ constexpr int FrameHeight = 27;
 
 TForm::TForm(const TFormLayout& layout)
     : window_(std::make_unique<QWidget>()), errorReporter_(ShowErrorBox) {
+    InstallAccessibleRoles();
     window_->setWindowTitle(QString::fromStdString(layout.Caption));
     window_->move(layout.Left, layout.Top);
     window_->resize(layout.Width - FrameWidth, layout.Height - FrameHeight);

@@ -17,4 +17,18 @@ std::string TLabel::Caption() const { return label_->text().toStdString(); }
 void TLabel::SetCaption(const std::string& caption) {
     label_->setText(QString::fromStdString(caption));
     label_->adjustSize();
+    NameFocusControl();
+}
+
+void TLabel::SetFocusControl(const TControl& control) {
+    // Qt relates a label to its buddy for screen readers ("labelled by").
+    label_->setBuddy(control.Widget());
+    NameFocusControl();
+}
+
+void TLabel::NameFocusControl() {
+    // Qt names an edit field after its buddy label, but not a table, so the name is given to the
+    // control itself.
+    if (QWidget* control = label_->buddy())
+        control->setAccessibleName(label_->text());
 }

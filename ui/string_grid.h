@@ -1,6 +1,6 @@
 // A string grid: a fixed header row and column, ordinary cells the user can type into, range
-// selection, Ctrl+A to select all ordinary cells and Ctrl+C to copy the selection as
-// tab-separated rows.
+// selection, Ctrl+A to select all ordinary cells, Ctrl+C to copy the selection as tab-separated
+// rows and Ctrl+V to paste such rows from the current cell on.
 #pragma once
 
 #include "color.h"

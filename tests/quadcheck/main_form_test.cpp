@@ -1,5 +1,6 @@
 // The quadcheck window driven as a user drives it.
 #include "main_form.h"
+#include "screen_reader.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,21 @@ TEST_F(QuadcheckWindow, TypedCoordinatesAreReplaced) {
     EXPECT_EQ(Fields(), Square);
     ExpectTheSquare();
     EXPECT_TRUE(errors.Reports.empty());
+}
+
+TEST_F(QuadcheckWindow, ScreenReadersNameEachFieldByItsLabelAndThePictureByWhatItShows) {
+    ExpectFrameNamed(form, "Form1");
+    // The X labels stand in one column and the Y labels in the next, beside fields taken in
+    // pairs: Label2 labels Edit3, Label5 labels Edit2.
+    ExpectFieldsNamedByLabels({{&form.Edit1, "X1"}, {&form.Edit2, "Y1"}, {&form.Edit3, "X2"},
+                               {&form.Edit4, "Y2"}, {&form.Edit5, "X3"}, {&form.Edit6, "Y3"},
+                               {&form.Edit7, "X4"}, {&form.Edit8, "Y4"}});
+
+    const QAccessibleInterface* picture = Accessible(form.Image1);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(Name(picture), "нет рисунка");
+    Click(form.Button1);
+    EXPECT_EQ(Name(picture), "квадрат");
 }
 
 TEST_F(QuadcheckWindow, TabWalksTheEightFieldsAndTheButton) {

@@ -1,9 +1,13 @@
 // The rowsort window driven as a user drives it.
 #include "decimal_separator.h"
 #include "main_form.h"
+#include "screen_reader.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
+
+#include <QTableView>
+#include <QWidget>
 
 namespace {
 
@@ -136,6 +140,64 @@ TEST_F(RowsortWindow, CountsAboveTenAreRefusedLikeBadText) {
     Click(form.Button2);
     EXPECT_TRUE(errors.Reports.empty());
     EXPECT_NE(form.StringGrid2.Cells(10, 10), "");
+}
+
+// Makes cell (col, row) of grid the current one, with the focus in the grid.
+void FocusCell(const TStringGrid& grid, int col, int row) {
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+}
+
+TEST_F(RowsortWindow, CtrlVPastesRowsCopiedWithCtrlCIntoEitherGrid) {
+    Click(form.Button2);
+    FocusCell(form.StringGrid2, 1, 1);
+    PressKey(form.StringGrid2, Qt::Key_A, Qt::ControlModifier);
+    PressKey(form.StringGrid2, Qt::Key_C, Qt::ControlModifier);
+
+    FocusCell(form.StringGrid1, 2, 2);
+    PressKey(form.StringGrid1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3), (TCells{{"0", "2", "3"}, {"0", "8", "6"}, {"8", "0", "2"}}))
+        << "the block from the second cell on, as much as the counts hold";
+
+    FocusCell(form.StringGrid1, 1, 1);
+    PressKey(form.StringGrid1, Qt::Key_V, Qt::ControlModifier);
+    Click(form.Button2);
+    EXPECT_TRUE(errors.Reports.empty());
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}))
+        << "ordered rows pasted back order to themselves";
+
+    FocusCell(form.StringGrid2, 3, 3);
+    PressKey(form.StringGrid2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.StringGrid2.Cells(3, 3), "8") << "the second grid takes a paste too";
+}
+
+TEST_F(RowsortWindow, ScreenReadersNameTheFieldsAndGridsByTheirLabelsAndReadTheHeaders) {
+    ExpectFrameNamed(form, "Лабораторная работа № 4 вариант 9");
+    ExpectFieldsNamedByLabels({{&form.Edit1, "N="}, {&form.Edit2, "M="}});
+
+    const struct {
+        const TStringGrid* Grid;
+        const TLabel* Label;
+        const char* Caption;
+        const char* Corner;
+    } grids[] = {
+        {&form.StringGrid1, &form.Label3, "Заданная матрица N*M", "Массив \u0410"},
+        {&form.StringGrid2, &form.Label4, "Упорядоченная матрица N*M", "Массив B"},
+    };
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.Caption);
+        const QAccessibleInterface* table = Accessible(*g.Grid);
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        EXPECT_EQ(Name(table), g.Caption);
+        EXPECT_EQ(Description(table), g.Corner);
+        const auto labelled = Accessible(*g.Label)->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1);
+        EXPECT_EQ(labelled.front().first->object(), g.Grid->Widget()) << "the label is the grid's";
+        EXPECT_EQ(ChildNames(table, QAccessible::ColumnHeader), (std::vector<std::string>{"i=1", "i=2", "i=3"}));
+        EXPECT_EQ(ChildNames(table, QAccessible::RowHeader), (std::vector<std::string>{"j=1", "j=2", "j=3"}));
+    }
+    EXPECT_EQ(Name(Accessible(form.StringGrid1)->tableInterface()->cellAt(2, 0)), "8");
 }
 
 TEST_F(RowsortWindow, TabWalksTheFieldsButtonsAndGridsInTheirOrder) {

@@ -1,6 +1,7 @@
 // The sumtable window driven as a user drives it.
 #include "decimal_separator.h"
 #include "main_form.h"
+#include "screen_reader.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,26 @@ TEST_F(SumtableWindow, RangesThatEndOrFail) {
         EXPECT_EQ(form.Memo1.Lines.Count() - before, c.Lines);
         EXPECT_EQ(errors.Take(), c.Errors);
     }
+}
+
+TEST_F(SumtableWindow, ANumberPastedWithTheLineBreakOfATerminalOrASpreadsheetReads) {
+    PasteInto(form.Edit1, "0,1\n");
+    PasteInto(form.Edit2, "1\r\n");
+    Click(form.Button1);
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{});
+    ASSERT_EQ(form.Memo1.Lines.Count(), 11);
+    EXPECT_EQ(form.Memo1.Lines[0], FirstLine);
+
+    PasteInto(form.Edit1, "0,1\n\n");
+    Click(form.Button1);
+    EXPECT_EQ(errors.Take(),
+              std::vector<std::string>{"'0,1\n\n' is not a valid floating point value."})
+        << "two line breaks are kept";
+}
+
+TEST_F(SumtableWindow, ScreenReadersNameEachFieldByItsLabel) {
+    ExpectFrameNamed(form, "Лабораторная работа  № 3  вариант 9");
+    ExpectFieldsNamedByLabels({{&form.Edit1, "Xn="}, {&form.Edit2, "Xk="}});
 }
 
 TEST_F(SumtableWindow, TabLeavesTheTextBoxAndWalksTheWholeOrder) {

@@ -67,17 +67,20 @@ const std::vector<THostileText>& HostileTexts() {
         {"spaces around", " 1 ", false, true, false},
         {"trailing space", "1 ", false, true, false},
         {"Cyrillic letters", "\xD0\xB0\xD0\xB1\xD0\xB2", false, false, false},
+        {"integer with a terminal's line break", "7\n", true, true, false},
+        {"real with a spreadsheet's line break", "0,5\r\n", false, true, false},
     };
     return texts;
 }
 
 namespace {
 
-// What a field or cell should hold after text was pasted over before, and whether the user was
-// told as they should be.
-std::string ExpectPasted(const THostileText& text, const std::string& before,
-                         const std::string& after, const std::string& notice) {
-    const std::string held = text.IsRefused ? before : Decoded(text.Bytes);
+// What a field or cell should hold after text, arriving as given, was pasted over before, and
+// whether the user was told as they should be.
+std::string ExpectPasted(const THostileText& text, const std::string& arriving,
+                         const std::string& before, const std::string& after,
+                         const std::string& notice) {
+    const std::string held = text.IsRefused ? before : arriving;
     EXPECT_TRUE(after == held) << (text.IsRefused ? "refused whole" : "arrives whole");
     EXPECT_EQ(notice.empty(), !text.IsRefused) << notice;
     return held;
@@ -88,14 +91,14 @@ std::string ExpectPasted(const THostileText& text, const std::string& before,
 std::string PasteHostile(const TEdit& field, const THostileText& text) {
     const std::string before = field.Text();
     const std::string notice = PasteInto(field, text.Bytes);
-    return ExpectPasted(text, before, field.Text(), notice);
+    return ExpectPasted(text, Arriving(text.Bytes), before, field.Text(), notice);
 }
 
 std::string PasteHostileIntoCell(const TStringGrid& grid, int col, int row,
                                  const THostileText& text) {
     const std::string before = grid.Cells(col, row);
     const std::string notice = PasteIntoCell(grid, col, row, text.Bytes);
-    return ExpectPasted(text, before, grid.Cells(col, row), notice);
+    return ExpectPasted(text, ArrivingInCell(text.Bytes), before, grid.Cells(col, row), notice);
 }
 
 std::string RandomFieldText(std::mt19937& rng) {

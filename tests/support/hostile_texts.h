@@ -8,8 +8,8 @@
 struct THostileText {
     const char* Name;
     std::string Bytes;   // as another program puts them on the clipboard, not always valid UTF-8
-    bool IsInteger;      // integer text
-    bool IsReal;         // real text with "," as the decimal separator
+    bool IsInteger;      // integer text, as it arrives
+    bool IsReal;         // real text with "," as the decimal separator, as it arrives
     bool IsRefused;      // longer than a field holds: refused whole, the field keeps its text
 };
 
@@ -18,10 +18,11 @@ const std::vector<THostileText>& HostileTexts();
 class TEdit;
 class TStringGrid;
 
-// Pastes text into an edit field as PasteInto does and expects it to arrive whole or, when it is
-// refused, the field to keep what it had and the user to be told. Returns what the field holds.
+// Pastes text into an edit field as PasteInto does and expects it to arrive (as Arriving says)
+// or, when it is refused, the field to keep what it had and the user to be told. Returns what
+// the field holds.
 std::string PasteHostile(const TEdit& field, const THostileText& text);
-// The same for an ordinary cell of a grid, pasted as PasteIntoCell does.
+// The same for an ordinary cell of a grid, pasted as PasteIntoCell does (ArrivingInCell).
 std::string PasteHostileIntoCell(const TStringGrid& grid, int col, int row,
                                  const THostileText& text);
 

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -134,22 +135,19 @@ std::string ShownNotice() {
     return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
 }
 
-bool IsOverTheLimit(const std::string& bytes) {
-    return FromUtf8(bytes).size() > TextLimit;
-}
-
 namespace {
 
-::testing::AssertionResult FollowsTheLengthRule(const std::string& before, const std::string& bytes,
+::testing::AssertionResult FollowsTheLengthRule(const std::string& before,
+                                                const std::string& arriving,
                                                 const std::string& after,
                                                 const std::string& notice) {
-    if (IsOverTheLimit(bytes)) {
+    if (FromUtf8(arriving).size() > TextLimit) {
         if (after != before)
             return ::testing::AssertionFailure() << "a text over the limit changed the field";
         if (notice.empty())
             return ::testing::AssertionFailure() << "a text over the limit was refused unsaid";
     } else {
-        if (after != Decoded(bytes))
+        if (after != arriving)
             return ::testing::AssertionFailure() << "a text within the limit did not arrive whole";
         if (!notice.empty())
             return ::testing::AssertionFailure()
@@ -163,14 +161,14 @@ namespace {
 ::testing::AssertionResult PasteFollowsTheLengthRule(const TEdit& edit, const std::string& bytes) {
     const std::string before = edit.Text();
     const std::string notice = PasteInto(edit, bytes);
-    return FollowsTheLengthRule(before, bytes, edit.Text(), notice);
+    return FollowsTheLengthRule(before, Arriving(bytes), edit.Text(), notice);
 }
 
 ::testing::AssertionResult PasteIntoCellFollowsTheLengthRule(const TStringGrid& grid, int col,
                                                              int row, const std::string& bytes) {
     const std::string before = grid.Cells(col, row);
     const std::string notice = PasteIntoCell(grid, col, row, bytes);
-    return FollowsTheLengthRule(before, bytes, grid.Cells(col, row), notice);
+    return FollowsTheLengthRule(before, ArrivingInCell(bytes), grid.Cells(col, row), notice);
 }
 
 void ExpectTabCycle(const std::vector<const TControl*>& order) {
@@ -190,6 +188,23 @@ void ExpectTabCycle(const std::vector<const TControl*>& order) {
 
 std::string Decoded(const std::string& bytes) {
     return FromUtf8(bytes).toStdString();
+}
+
+std::string Arriving(const std::string& bytes) {
+    QString text = FromUtf8(bytes);
+    const qsizetype lineBreak = text.endsWith("\r\n") ? 2 : text.endsWith('\n') ? 1 : 0;
+    if (!text.chopped(lineBreak).endsWith('\n'))
+        text.chop(lineBreak);
+    return text.toStdString();
+}
+
+std::string ArrivingInCell(const std::string& bytes) {
+    const QString text = FromUtf8(bytes);
+    const QString arriving = QString::fromStdString(Arriving(bytes));
+    if (!arriving.contains('\t') && !arriving.contains('\n'))
+        return arriving.toStdString();
+    const qsizetype end = text.indexOf(QRegularExpression("\r?\n|\t"));
+    return text.left(end).toStdString();
 }
 
 std::string Abbreviated(const std::vector<std::string>& texts) {

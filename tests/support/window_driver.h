@@ -56,18 +56,23 @@ std::string PasteInto(const TControl& edit, const std::string& bytes);
 std::string PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes);
 // What a pasted text reads as once Qt has decoded it.
 std::string Decoded(const std::string& bytes);
+// What a paste of bytes brings into a field: the decoded text less a final line break that is
+// the only one at its end.
+std::string Arriving(const std::string& bytes);
+// What it brings into the cell it is pasted in: a block of several values (parted by tabs, rows
+// ended by line breaks) gives the cell its first value, and the grid the rest.
+std::string ArrivingInCell(const std::string& bytes);
 // The text of the tool tip on show, "" when none is.
 std::string ShownNotice();
 
 // Qt's limit of a line edit's text, in UTF-16 code units; a field or cell refuses a longer
 // insertion whole.
 inline constexpr int TextLimit = 32767;
-// Whether bytes, once decoded, are longer than a field or cell holds.
-bool IsOverTheLimit(const std::string& bytes);
 // Pastes as PasteInto does and checks the rule for long texts: a text within the limit arrives
-// whole and nothing is said; a longer one leaves the field as it was and the user is told.
+// whole (as Arriving says) and nothing is said; a longer one leaves the field as it was and the
+// user is told.
 ::testing::AssertionResult PasteFollowsTheLengthRule(const TEdit& edit, const std::string& bytes);
-// The same for a cell, pasted as PasteIntoCell does.
+// The same for a cell, pasted as PasteIntoCell does (arriving as ArrivingInCell says).
 ::testing::AssertionResult PasteIntoCellFollowsTheLengthRule(const TStringGrid& grid, int col,
                                                              int row, const std::string& bytes);
 // Replaces the text of an ordinary cell of a grid by typing, and presses Enter.

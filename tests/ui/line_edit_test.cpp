@@ -77,8 +77,9 @@ void CommitFromAnInputMethod(QLineEdit* edit, const QString& text) {
     QApplication::sendEvent(edit, &commit);
 }
 
-const std::vector<TInsertion> Insertions{
-    {"typing", [](QLineEdit* edit, const QString& text) { QTest::keyClicks(edit, text); }},
+// The ways a user pastes that the offscreen platform has; a middle click needs the X selection,
+// which the whole-program check under X covers.
+const std::vector<TInsertion> Pastes{
     {"Ctrl+V",
      [](QLineEdit* edit, const QString& text) {
          PasteWithKeys(edit, text, Qt::Key_V, Qt::ControlModifier);
@@ -89,8 +90,15 @@ const std::vector<TInsertion> Insertions{
      }},
     {"the context menu's Paste", PasteFromTheContextMenu, false},
     {"a drop from another program", DropFromAnotherProgram},
-    {"an input-method commit", CommitFromAnInputMethod},
 };
+
+const std::vector<TInsertion> Insertions = [] {
+    std::vector<TInsertion> all{
+        {"typing", [](QLineEdit* edit, const QString& text) { QTest::keyClicks(edit, text); }}};
+    all.insert(all.end(), Pastes.begin(), Pastes.end());
+    all.push_back({"an input-method commit", CommitFromAnInputMethod});
+    return all;
+}();
 
 class LineEdit : public ::testing::Test {
 protected:
@@ -142,6 +150,46 @@ TEST_F(LineEdit, EveryWayInAFieldOrCellTakesTheTextUpToTheLimitAndRefusesOnePast
             if (inCell) {
                 PressKey(form.Grid1, Qt::Key_Return);
                 EXPECT_EQ(form.Grid1.Cells(1, 1), full.toStdString()) << "Enter still commits";
+            }
+        }
+    }
+}
+
+TEST_F(LineEdit, APasteEndingInOneLineBreakArrivesWithoutIt) {
+    const struct {
+        const char* Name;
+        QString Pasted;
+        QString Arrives;
+        bool OneCell; // a cell's editor pastes it itself; a block of cells goes to the grid
+    } pastes[] = {
+        {"a terminal's line break", "0,5\n", "0,5", true},
+        {"a line break as some spreadsheets write it", "0,5\r\n", "0,5", true},
+        {"a line break alone", "\n", "", true},
+        {"no line break", "0,5", "0,5", true},
+        {"two line breaks are kept", "0,5\n\n", "0,5\n\n", false},
+        {"a line break after a carriage return is kept", "0,5\n\r\n", "0,5\n\r\n", false},
+        {"a carriage return alone is kept", "0,5\r", "0,5\r", true},
+        {"a line break inside is kept", "1\n2", "1\n2", false},
+        {"the second of two lines loses its line break", "1\n2\n", "1\n2", false},
+        {"the line break does not count against the limit",
+         QString(TextLimit - 2, u'5') + "\n", QString(TextLimit - 2, u'5'), true},
+    };
+    for (const TInsertion& paste : Pastes) {
+        for (const bool inCell : {false, true}) {
+            for (const auto& p : pastes) {
+                if (inCell && (!paste.OffscreenInCells || !p.OneCell))
+                    continue;
+                SCOPED_TRACE(std::string(paste.Name) + (inCell ? ", in a cell: " : ", in a field: ") +
+                             p.Name);
+                QLineEdit* edit = inCell ? Cell("12") : Field("12");
+                ASSERT_NE(edit, nullptr);
+                paste.Insert(edit, p.Pasted);
+                EXPECT_EQ(edit->text(), "12" + p.Arrives);
+                EXPECT_EQ(ShownNotice(), "");
+                if (inCell) {
+                    PressKey(form.Grid1, Qt::Key_Return);
+                    EXPECT_EQ(QString::fromStdString(form.Grid1.Cells(1, 1)), "12" + p.Arrives);
+                }
             }
         }
     }

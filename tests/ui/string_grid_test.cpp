@@ -1,4 +1,5 @@
-// The string grid as a user meets it: headers, typing, selection and copying.
+// The string grid as a user meets it: headers, typing, selection, copying and pasting.
+#include "screen_reader.h"
 #include "test_form.h"
 #include "window_driver.h"
 
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace {
@@ -17,6 +19,11 @@ class StringGrid : public ::testing::Test {
 protected:
     void SetUp() override {
         ShowActive(form);
+        Fill();
+    }
+
+    // Four columns and three rows, headers included, each cell holding "col:row".
+    void Fill() {
         form.Grid1.SetColCount(4);
         form.Grid1.SetRowCount(3);
         for (int col = 0; col < 4; ++col)
@@ -93,6 +100,112 @@ TEST_F(StringGrid, CtrlASelectsAllOrdinaryCellsAndCtrlCCopiesThemAsTabSeparatedR
     PressKey(form.Grid1, Qt::Key_A, Qt::ControlModifier);
     PressKey(form.Grid1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1:1\t2:1\t3:1\n1:2\t2:2\t3:2\n");
+}
+
+using TCells = std::vector<std::vector<std::string>>;
+
+// Puts text on the clipboard, makes cell (col, row) the current one and presses Ctrl+V.
+void PasteAt(const TStringGrid& grid, int col, int row, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTableView* view = ViewOf(grid);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+    PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(StringGrid, CtrlVPastesTabSeparatedRowsFromTheCurrentCellWithinTheCounts) {
+    const struct {
+        const char* Name;
+        int Col, Row;
+        QString Pasted;
+        TCells Cells; // the ordinary cells 1 ... 3 of rows 1 and 2 after the paste
+    } pastes[] = {
+        {"one value", 2, 1, "x", {{"1:1", "x", "3:1"}, {"1:2", "2:2", "3:2"}}},
+        {"one value with a terminal's line break", 2, 1, "x\n",
+         {{"1:1", "x", "3:1"}, {"1:2", "2:2", "3:2"}}},
+        {"a block as Ctrl+C copies it", 1, 1, "a\tb\nc\td\n",
+         {{"a", "b", "3:1"}, {"c", "d", "3:2"}}},
+        {"rows ended by a carriage return and line break, the last by nothing", 2, 1,
+         "a\tb\r\nc\td", {{"1:1", "a", "b"}, {"1:2", "c", "d"}}},
+        {"a carriage return ending the last row is a value's", 3, 2, "a\r",
+         {{"1:1", "2:1", "3:1"}, {"1:2", "2:2", "a\r"}}},
+        {"rows of different lengths", 1, 1, "a\nb\tc\td\n",
+         {{"a", "2:1", "3:1"}, {"b", "c", "d"}}},
+        {"empty values empty their cells", 2, 1, "\t\n\n",
+         {{"1:1", "", ""}, {"1:2", "", "3:2"}}},
+        {"a block past the last column and row lands in part", 3, 2, "a\tb\nc\td\n",
+         {{"1:1", "2:1", "3:1"}, {"1:2", "2:2", "a"}}},
+        {"an empty clipboard changes nothing", 1, 1, "",
+         {{"1:1", "2:1", "3:1"}, {"1:2", "2:2", "3:2"}}},
+    };
+    for (const auto& p : pastes) {
+        SCOPED_TRACE(p.Name);
+        Fill();
+        form.Grid1.SetCell(4, 2, "outside");
+        PasteAt(form.Grid1, p.Col, p.Row, p.Pasted);
+        EXPECT_EQ(GridRows(form.Grid1, 3, 2), p.Cells);
+        EXPECT_EQ(form.Grid1.Cells(4, 2), "outside") << "a cell beyond the counts stays";
+        EXPECT_EQ(form.Grid1.Cells(1, 0), "1:0") << "the fixed row stays";
+        EXPECT_EQ(form.Grid1.Cells(0, 2), "0:2") << "the fixed column stays";
+    }
+}
+
+TEST_F(StringGrid, APastedBlockIsLeftSelectedSoCtrlCCopiesItBack) {
+    const QString block = "a\tb\n\tc\n";
+    PasteAt(form.Grid1, 2, 1, block);
+    PressKey(form.Grid1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), block);
+}
+
+TEST_F(StringGrid, AValuePastTheLimitRefusesTheWholeBlockAndTellsTheUser) {
+    PasteAt(form.Grid1, 1, 1, "a\t" + QString(TextLimit + 1, u'7') + "\n");
+    EXPECT_EQ(GridRows(form.Grid1, 3, 2), (TCells{{"1:1", "2:1", "3:1"}, {"1:2", "2:2", "3:2"}}));
+    EXPECT_EQ(ShownNotice(), "Not inserted: the text would be longer than 32767 characters.");
+
+    PasteAt(form.Grid1, 1, 1, "a\t" + QString(TextLimit, u'7') + "\n");
+    EXPECT_EQ(form.Grid1.Cells(2, 1), std::string(TextLimit, '7')) << "up to the limit is taken";
+
+    PasteAt(form.Grid1, 3, 1, "a\t" + QString(TextLimit + 1, u'7') + "\n");
+    EXPECT_EQ(form.Grid1.Cells(3, 1), "a") << "a value that does not land is not weighed";
+}
+
+TEST_F(StringGrid, InAnOpenCellOneValuePastesIntoTheCellAndABlockIntoTheGrid) {
+    QApplication::clipboard()->setText("5\n");
+    OpenCell(2, 1);
+    PressKey(form.Grid1, Qt::Key_End, 0);
+    PressKey(form.Grid1, Qt::Key_V, Qt::ControlModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the cell is still being edited";
+    EXPECT_EQ(editor->text(), "2:15");
+    PressKey(form.Grid1, Qt::Key_Return, 0);
+    EXPECT_EQ(form.Grid1.Cells(2, 1), "2:15");
+
+    QApplication::clipboard()->setText("a\tb\nc\td\n");
+    OpenCell(2, 1);
+    PressKey(form.Grid1, Qt::Key_X, 0);
+    PressKey(form.Grid1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.Grid1.Widget()) << "the editor has closed";
+    EXPECT_EQ(GridRows(form.Grid1, 3, 2), (TCells{{"1:1", "a", "b"}, {"1:2", "c", "d"}}))
+        << "what was typed before the paste is not committed";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Grid1.Cells(2, 1), "a") << "nor later, as the editor goes";
+}
+
+TEST_F(StringGrid, ScreenReadersReadTheHeaderCellsAndTheCornerAsTheDescription) {
+    const QAccessibleInterface* table = Accessible(form.Grid1);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(ChildNames(table, QAccessible::ColumnHeader), (std::vector<std::string>{"1:0", "2:0", "3:0"}));
+    EXPECT_EQ(ChildNames(table, QAccessible::RowHeader), (std::vector<std::string>{"0:1", "0:2"}));
+    EXPECT_EQ(Description(table), "0:0");
+    form.Grid1.SetCell(0, 0, "corner");
+    EXPECT_EQ(Description(table), "corner");
+
+    form.Grid1.SetColCount(0);
+    form.Grid1.SetColCount(4);
+    EXPECT_EQ(Description(table), "") << "no corner without the fixed column";
+    QAccessibleTableInterface* cells = const_cast<QAccessibleInterface*>(table)->tableInterface();
+    EXPECT_EQ(cells->rowDescription(0), "") << "the hidden row headers say nothing";
+    EXPECT_EQ(cells->columnDescription(0), "corner");
 }
 
 TEST_F(StringGrid, SelectingARangeWithShiftCopiesJustThatRange) {

@@ -22,19 +22,53 @@ constexpr Qt::Alignment TextAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr std::size_t ShownTextLimit = 1000;
 
 // Edits a cell in the same line edit as the edit fields, with Qt's own handling otherwise: the
-// editor opens with the cell's whole text selected, and Enter commits it.
+// editor opens with the cell's whole text selected, and Enter commits it. A block of cells
+// pasted into it goes to the grid.
 class TCellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TCellDelegate(TGridView* view) : QStyledItemDelegate(view), view_(view) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
         auto* editor = new TLineEdit(parent);
         editor->setFrame(
             editor->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, editor));
+        editor->SetPasteTaker([view = view_, editor](const QString& text) {
+            return view->TakeBlockFromEditor(editor, text);
+        });
         return editor;
     }
+
+private:
+    TGridView* view_;
 };
+
+// The rows of a block of cells as Ctrl+C copies it, as far as a grid of rows x cols takes
+// them: a line break ends each row ("\r\n" as well, as some programs write it) and tabs part
+// its values; the last row may lack its line break.
+QList<QStringList> TabSeparatedRows(const QString& text, int rows, int cols) {
+    QList<QStringList> block;
+    qsizetype from = 0;
+    while (block.size() < rows) {
+        const qsizetype end = text.indexOf(u'\n', from);
+        QStringView line = QStringView(text).sliced(from, (end < 0 ? text.size() : end) - from);
+        if (end < 0 && line.isEmpty() && !block.isEmpty())
+            break; // nothing after the last line break
+        if (end >= 0 && line.endsWith(u'\r'))
+            line.chop(1);
+        QStringList values;
+        for (const QStringView value : qTokenize(line, u'\t')) {
+            if (values.size() == cols)
+                break;
+            values.append(value.toString());
+        }
+        block.append(values);
+        if (end < 0)
+            break;
+        from = end + 1;
+    }
+    return block;
+}
 
 void SetUpHeader(QHeaderView* header) {
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -85,9 +119,14 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const {
 QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
+    // A header given up is hidden, yet screen readers still ask it for its cells: it has none.
     if (orientation == Qt::Horizontal)
-        return QString::fromStdString(cells_.Cell(section + cells_.FixedCols(), 0));
-    return QString::fromStdString(cells_.Cell(0, section + cells_.FixedRows()));
+        return cells_.FixedRows() == 0
+                   ? QString()
+                   : QString::fromStdString(cells_.Cell(section + cells_.FixedCols(), 0));
+    return cells_.FixedCols() == 0
+               ? QString()
+               : QString::fromStdString(cells_.Cell(0, section + cells_.FixedRows()));
 }
 
 void TGridModel::CellChanged(int col, int row) {
@@ -156,6 +195,10 @@ void TGridView::ShowFixedCells() {
     verticalHeader()->setVisible(cells_.FixedCols() > 0);
     updateGeometries();
     corner_->update();
+    // Qt's accessible table gives its corner cell no text, so screen readers are given the
+    // corner's text as the grid's description.
+    const bool corner = cells_.FixedRows() > 0 && cells_.FixedCols() > 0;
+    setAccessibleDescription(corner ? QString::fromStdString(cells_.Cell(0, 0)) : QString());
 }
 
 void TGridView::updateGeometries() {
@@ -191,9 +234,57 @@ std::string TGridView::SelectionText() const {
     return text;
 }
 
+void TGridView::PasteRows(const QString& text) {
+    if (!text.isEmpty())
+        PasteBlock(text);
+}
+
+bool TGridView::TakeBlockFromEditor(QWidget* editor, const QString& text) {
+    const QString value = WithoutFinalLineBreak(text);
+    if (!value.contains(u'\t') && !value.contains(u'\n'))
+        return false;
+    PasteBlock(text, editor);
+    return true;
+}
+
+void TGridView::PasteBlock(const QString& text, QWidget* editor) {
+    const QModelIndex start = currentIndex();
+    if (!start.isValid())
+        return;
+    // Only as much of the block as the counts hold from start on lands, and is read.
+    const QList<QStringList> rows = TabSeparatedRows(text, model_->rowCount() - start.row(),
+                                                     model_->columnCount() - start.column());
+    qsizetype widest = 0;
+    for (const QStringList& values : rows) {
+        widest = std::max(widest, values.size());
+        for (const QString& value : values) {
+            if (value.size() > TLineEdit::MaxLength) {
+                TellTooLongRefused(viewport(), visualRect(start).bottomLeft());
+                return;
+            }
+        }
+    }
+    // The editor goes without committing: the block writes its cell too.
+    if (editor)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size(); ++col)
+            model_->setData(model_->index(start.row() + row, start.column() + col),
+                            rows[row][col], Qt::EditRole);
+    // What was pasted is left selected, so the user sees where the block went.
+    const QModelIndex end = model_->index(start.row() + int(rows.size()) - 1,
+                                          start.column() + int(widest) - 1);
+    selectionModel()->select(QItemSelection(start, end), QItemSelectionModel::ClearAndSelect);
+}
+
 void TGridView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(SelectionText()));
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        PasteRows(QGuiApplication::clipboard()->text());
         event->accept();
         return;
     }

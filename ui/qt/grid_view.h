@@ -1,5 +1,6 @@
 // Internal to ui/: how a TStringGrid shows its cells. The model maps the ordinary cells to a
-// table and the fixed row and column to the headers; the view adds the corner cell and copying.
+// table and the fixed row and column to the headers; the view adds the corner cell, copying and
+// pasting.
 #pragma once
 
 #include "qt/grid_cells.h"
@@ -42,12 +43,22 @@ public:
     // Shows the headers and the corner that the fixed counts call for.
     void ShowFixedCells();
     std::string SelectionText() const;
+    // Writes tab-separated rows, as Ctrl+C copies them, into the cells from the current one on,
+    // each value into its own cell and as many as the counts hold; the cells outside stay as
+    // they were. A value longer than a field holds refuses the whole block, and the user is told.
+    void PasteRows(const QString& text);
+    // A paste into the editor of a cell: a block of more than one cell is pasted into the grid
+    // from that cell, in place of the editor, and taken; a single value is left to the editor.
+    bool TakeBlockFromEditor(QWidget* editor, const QString& text);
 
 protected:
     void updateGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Writes a block as PasteRows does, closing editor first unless the block is refused.
+    void PasteBlock(const QString& text, QWidget* editor = nullptr);
+
     TGridCells cells_;
     TGridModel* model_;
     TGridCorner* corner_;

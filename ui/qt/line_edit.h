@@ -5,9 +5,15 @@
 // character that would make the text longer leaves the text as it was, and the user is told
 // beside the field, with the platform's beep. So a number text is never cut on its way to a
 // conversion.
+//
+// A paste that ends in exactly one line break, as copies from a terminal or a spreadsheet cell
+// do, arrives without it, whichever way it comes (keys, context menu, middle click, drop).
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
+
+#include <functional>
 
 class TLineEdit : public QLineEdit {
 public:
@@ -16,11 +22,31 @@ public:
 
     explicit TLineEdit(QWidget* parent = nullptr);
 
+    // Offered every pasted or dropped text first; returns whether it took the text itself, which
+    // then does not arrive here. A grid's cell editor hands a block of cells to its grid so.
+    using TPasteTaker = std::function<bool(const QString& text)>;
+    void SetPasteTaker(TPasteTaker taker) { pasteTaker_ = std::move(taker); }
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Pastes text from the clipboard in mode when the rules for pastes change it, and says
+    // whether it did; an unchanged paste is left to Qt, which keeps it an undo step of its own.
+    bool PastedChanged(QClipboard::Mode mode);
     // Beeps and shows beside the field that an insertion was refused.
     void TellRefused();
-    void ShowNotice();
+
+    TPasteTaker pasteTaker_;
 };
+
+// A paste that ends in exactly one line break ("\n" or "\r\n") without it; any other text as it
+// is.
+QString WithoutFinalLineBreak(const QString& text);
+
+// Beeps and tells the user beside widget, at the point at in it, that an insertion was refused
+// for being longer than a field holds.
+void TellTooLongRefused(QWidget* widget, QPoint at);
