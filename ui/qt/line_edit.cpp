@@ -1,11 +1,10 @@
 #include "qt/line_edit.h"
 
-#include <QApplication>
+#include "qt/refusal_notice.h"
+
 #include <QDropEvent>
 #include <QMimeData>
-#include <QToolTip>
 #include <QValidator>
-#include <QWindow>
 
 #include <utility>
 
@@ -60,23 +59,7 @@ void TLineEdit::dropEvent(QDropEvent* event) {
 }
 
 void TLineEdit::TellRefused() {
-    QApplication::beep();
-    ShowNotice();
-    // Pasted from the context menu, the text arrives before the window has the keyboard focus
-    // back from the menu, and the focus coming back takes a tool tip down at once: the notice
-    // is shown again then.
-    if (QGuiApplication::focusWindow() != window()->windowHandle())
-        connect(
-            qApp, &QGuiApplication::focusWindowChanged, this,
-            [this](QWindow* focused) {
-                if (focused == window()->windowHandle())
-                    ShowNotice();
-            },
-            Qt::SingleShotConnection);
-}
-
-void TLineEdit::ShowNotice() {
-    QToolTip::showText(
-        mapToGlobal(QPoint(0, height() / 2)),
-        QString("Not inserted: the text would be longer than %1 characters.").arg(MaxLength), this);
+    TellRefusal(
+        this, QPoint(0, height() / 2),
+        QString("Not inserted: the text would be longer than %1 characters.").arg(MaxLength));
 }

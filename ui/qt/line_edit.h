@@ -22,5 +22,4 @@ protected:
 private:
     // Beeps and shows beside the field that an insertion was refused.
     void TellRefused();
-    void ShowNotice();
 };
