@@ -98,6 +98,32 @@ TEST(CloseButton, ShowsCloseWithItsMnemonicAndClosesTheWindow) {
     EXPECT_TRUE(WaitUntil([&] { return !other.Widget()->isVisible(); })) << "Alt+C presses it";
 }
 
+TEST(Button, EnterKeypadEnterAndSpacePressTheFocusedButton) {
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers With;
+    } keys[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.Name);
+        TTestForm form;
+        int presses = 0;
+        form.OnButton1 = [&] { ++presses; };
+        ShowActive(form);
+        form.Button1.Widget()->setFocus();
+        PressKey(form.Button1, key.Key, key.With);
+        EXPECT_EQ(presses, 1);
+
+        form.BitBtn1.Widget()->setFocus();
+        PressKey(form.BitBtn1, key.Key, key.With);
+        EXPECT_FALSE(form.Widget()->isVisible()) << "the close button closes the window";
+    }
+}
+
 TEST(DecimalSeparator, IsTakenFromTheLocaleAgainOnALocaleChange) {
     const std::string system = QLocale::system().decimalPoint().toStdString();
     SetDecimalSeparator("#");
