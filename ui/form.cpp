@@ -23,7 +23,10 @@ const QMargins ClassicFrame(4, 4 + 19, 4, 4);
 } // namespace
 
 TForm::TForm(const TFormLayout& layout)
-    : window_(std::make_unique<QWidget>()), errorReporter_(ShowErrorBox) {
+    : window_(std::make_unique<QWidget>()),
+      errorReporter_([this](const std::string& title, const std::string& text) {
+          ShowErrorBox(title, text, window_.get());
+      }) {
     window_->setWindowTitle(QString::fromStdString(layout.Caption));
     window_->move(layout.Left, layout.Top);
     window_->resize(QSize(layout.Width, layout.Height).shrunkBy(ClassicFrame));

@@ -115,7 +115,30 @@ TEST(ErrorBox, AMegabyteMessageFitsOnTheScreenAndCopiesWhole) {
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "ui_tests\n\n" + message + "\n");
         box->accept();
     });
-    ShowErrorBox("ui_tests", message);
+    ShowErrorBox("ui_tests", message, nullptr);
+    EXPECT_TRUE(inspected);
+}
+
+// With two windows open, the box of a press that failed in the one behind opens over that one.
+TEST(ErrorBox, OpensCentredOverTheWindowWhosePressFailed) {
+    TTestForm failing, active;
+    failing.Widget()->move(20, 20);
+    active.Widget()->move(150, 300);
+    ShowActive(failing);
+    ShowActive(active);
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        EXPECT_EQ(box->parentWidget(), failing.Widget());
+        const QPoint offset = box->geometry().center() - failing.Widget()->geometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << "centred over it";
+        EXPECT_EQ(box->screen(), failing.Widget()->screen());
+        box->accept();
+    });
+    failing.OnButton1 = [] { throw TConvertError("'x' is not a valid integer value"); };
+    Click(failing.Button1);
     EXPECT_TRUE(inspected);
 }
 

@@ -46,7 +46,9 @@ int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
     const QFontMetrics metrics(view->font());
     const QRect bounds = metrics.boundingRect(QRect(0, 0, MessageWidth, 1 << 20),
                                               Qt::TextWrapAnywhere, view->toPlainText());
-    const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    // The box opens on its window's screen.
+    const QWidget* owner = box->parentWidget() ? box->parentWidget() : box;
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const int limit = screen ? screen->availableGeometry().height() / 2 : 400;
     return std::min(bounds.height() + 2 * metrics.height(), limit);
 }
@@ -54,7 +56,7 @@ int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
 } // namespace
 
 TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
-    : QDialog(parent), text_(text) {
+    : QDialog(parent), text_(text), shownText_(::ShownText(text)) {
     setWindowTitle(title);
     setModal(true);
 
@@ -64,7 +66,7 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
                         .pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    QPlainTextEdit* message = NewMessageView(ShownText(text), this);
+    QPlainTextEdit* message = NewMessageView(shownText_, this);
     message->setFixedWidth(MessageWidth);
     message->setFixedHeight(MessageHeight(message, this));
 
@@ -91,8 +93,7 @@ void TErrorBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
-    TErrorBox box(QString::fromStdString(title), QString::fromStdString(text),
-                  QApplication::activeWindow());
+void ShowErrorBox(const std::string& title, const std::string& text, QWidget* over) {
+    TErrorBox box(QString::fromStdString(title), QString::fromStdString(text), over);
     box.exec();
 }
