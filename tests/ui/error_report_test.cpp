@@ -142,4 +142,38 @@ TEST(ErrorBox, OpensCentredOverTheWindowWhosePressFailed) {
     EXPECT_TRUE(inspected);
 }
 
+// The box shows the start and the end of a megabyte-long message; the cuts fall between the
+// characters a user sees, so no half of one shows as a replacement mark.
+TEST(ErrorBox, AShortenedMessageIsCutBetweenCharacters) {
+    const struct {
+        const char* Name;
+        QString Lead; // the text before the repeated character
+        QString Character;
+    } cases[] = {
+        {"emoji, each a surrogate pair", "'", QString::fromUtf8("\U0001F600")},
+        {"letters with a combining accent", "'", QString::fromUtf8("e\u0301")},
+        {"flags, cut inside a surrogate pair", "'", QString::fromUtf8("\U0001F1F7\U0001F1FA")},
+        {"flags, cut between the two of a pair", "'x",
+         QString::fromUtf8("\U0001F1F7\U0001F1FA")},
+        {"emoji joined by zero-width joiners", "'",
+         QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467")},
+    };
+    const QString end = "' is not a valid integer value.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qsizetype width = c.Character.size();
+        const QString message = c.Lead + c.Character.repeated((1 << 20) / width) + end;
+        const TErrorBox box("ui_tests", message, nullptr);
+        const QStringList parts = box.ShownText().split(QString(" \u2026 "));
+        ASSERT_EQ(parts.size(), 2);
+        const QString& head = parts[0];
+        const QString& tail = parts[1];
+        ASSERT_TRUE(message.startsWith(head) && message.endsWith(tail));
+        ASSERT_GT(head.size(), c.Lead.size());
+        ASSERT_GT(tail.size(), end.size());
+        EXPECT_EQ((head.size() - c.Lead.size()) % width, 0) << "the head ends after a whole one";
+        EXPECT_EQ((tail.size() - end.size()) % width, 0) << "the tail starts with a whole one";
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,10 +21,19 @@ constexpr int MessageWidth = 420;
 constexpr qsizetype ShownHead = 1500;
 constexpr qsizetype ShownTail = 300;
 
+// The cuts fall between characters as the user sees them, never inside one: not between the
+// halves of a surrogate pair, nor before a combining mark, nor inside a flag or an emoji sequence.
 QString ShownText(const QString& text) {
     if (text.size() <= ShownHead + ShownTail)
         return text;
-    return text.left(ShownHead) + QString(" \u2026 ") + text.right(ShownTail);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(ShownHead);
+    const qsizetype headEnd =
+        characters.isAtBoundary() ? ShownHead : characters.toPreviousBoundary();
+    characters.setPosition(text.size() - ShownTail);
+    const qsizetype tailStart =
+        characters.isAtBoundary() ? characters.position() : characters.toNextBoundary();
+    return text.left(headEnd) + QString(" \u2026 ") + text.mid(tailStart);
 }
 
 // The message as a label would show it, but able to break long words and to scroll.
