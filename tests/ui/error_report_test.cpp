@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -68,7 +69,9 @@ TEST(ErrorReport, TitleIsTheProgramNameByTheTitleRule) {
     EXPECT_EQ(ReportTitle(), "ui_tests");
 }
 
-// The real box: modal, critical icon, the text, one OK button; Ctrl+C copies title and text.
+// The real box: modal, critical icon, the text, one OK button; Ctrl+C copies title and text. A
+// screen reader finds an alert named by the title, with the message as its description and as
+// the label in it.
 TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
     TTestForm form;
     ShowActive(form);
@@ -79,6 +82,17 @@ TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
         ASSERT_NE(box, nullptr);
         inspected = true;
         EXPECT_EQ(box->windowTitle(), "ui_tests");
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(alert->text(QAccessible::Name), "ui_tests");
+        EXPECT_EQ(alert->text(QAccessible::Description),
+                  "'x' is not a valid floating point value.");
+        QAccessibleInterface* message =
+            QAccessible::queryAccessibleInterface(box->findChild<QPlainTextEdit*>());
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->role(), QAccessible::StaticText);
+        EXPECT_EQ(message->text(QAccessible::Name), "'x' is not a valid floating point value.");
         EXPECT_EQ(box->findChild<QPlainTextEdit*>()->toPlainText(),
                   "'x' is not a valid floating point value.");
         const auto* buttons = box->findChild<QDialogButtonBox*>();

@@ -1,5 +1,7 @@
 #include "qt/error_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -36,6 +38,44 @@ QString ShownText(const QString& text) {
     return text.left(headEnd) + QString(" \u2026 ") + text.mid(tailStart);
 }
 
+// What a screen reader finds in the box: an alert, named by its title, with the message as its
+// description, and in it the message as a label, as in Qt's own message box.
+class TErrorBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TErrorBoxAccessible(TErrorBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return static_cast<const TErrorBox*>(widget())->ShownText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class TMessageAccessible : public QAccessibleWidget {
+public:
+    TMessageAccessible(QWidget* view, const TErrorBox* box)
+        : QAccessibleWidget(view, QAccessible::StaticText), box_(box) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return box_->ShownText();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const TErrorBox* box_;
+};
+
+QAccessibleInterface* ErrorBoxAccessible(const QString&, QObject* object) {
+    if (auto* box = dynamic_cast<TErrorBox*>(object))
+        return new TErrorBoxAccessible(box);
+    auto* view = dynamic_cast<QPlainTextEdit*>(object);
+    if (auto* box = view ? dynamic_cast<const TErrorBox*>(view->parent()) : nullptr)
+        return new TMessageAccessible(view, box);
+    return nullptr;
+}
+
 // The message as a label would show it, but able to break long words and to scroll.
 QPlainTextEdit* NewMessageView(const QString& text, QWidget* parent) {
     auto* view = new QPlainTextEdit(text, parent);
@@ -67,6 +107,8 @@ int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
 
 TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent), text_(text), shownText_(::ShownText(text)) {
+    static const bool accessible = (QAccessible::installFactory(ErrorBoxAccessible), true);
+    (void)accessible;
     setWindowTitle(title);
     setModal(true);
 

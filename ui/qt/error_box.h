@@ -1,7 +1,7 @@
 // Internal to ui/: the error report's box, modal, with the critical icon, the message, one OK
 // button and the application title. The message wraps, anywhere if it must, and scrolls when it
 // is taller than the box may grow; a message too long to lay out quickly shows its start and its
-// end. Ctrl+C copies the title and the whole message.
+// end. Ctrl+C copies the title and the whole message. Screen readers announce it as an alert.
 #pragma once
 
 #include <QDialog>
