@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ pkg-config clang libclang-rt-14-dev
-    qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev fonts-dejavu-core
     libgtest-dev libmpfr-dev help2man
     xvfb xdotool imagemagick locales valgrind
     # bench/ and scripts/check_package.sh

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -23,6 +25,15 @@ void TakeDecimalSeparatorFromLocale() {
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
+std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
 std::unique_ptr<QObject> WatchLocale() {
     auto watcher = std::make_unique<TLocaleWatcher>();
     qApp->installEventFilter(watcher.get());
@@ -33,10 +44,12 @@ TApplication::TApplication(int& argc, char** argv)
     : app_(std::make_unique<QApplication>(argc, argv)) {
     TakeDecimalSeparatorFromLocale();
     localeWatcher_ = WatchLocale();
+    qtTexts_ = TranslateQtTexts(QLocale::system());
 }
 
 TApplication::~TApplication() {
     mainForm_.reset();
+    qtTexts_.reset();
     localeWatcher_.reset();
 }
 

@@ -1,5 +1,6 @@
 // The application object: initialises the toolkit, keeps the decimal separator in step with the
-// user's locale, creates the main window and runs the message loop until it closes.
+// user's locale, shows Qt's own texts in the user's language, creates the main window and runs
+// the message loop until it closes.
 #pragma once
 
 #include "form.h"
@@ -7,6 +8,7 @@
 #include <memory>
 
 class QApplication;
+class QLocale;
 class QObject;
 
 class TApplication {
@@ -32,11 +34,17 @@ public:
 private:
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<QObject> localeWatcher_;
+    std::unique_ptr<QObject> qtTexts_;
     std::unique_ptr<TForm> mainForm_;
 };
 
 // Reads the decimal separator from the user's locale into the process-wide setting.
 void TakeDecimalSeparatorFromLocale();
+
+// Shows Qt's own texts (the fields' context menu, the buttons of its dialogs) in the language of
+// locale, from Qt's translations where they are installed; the programs' own texts are not
+// translated. The translation lasts as long as the returned object; null when there is none.
+std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale);
 
 // Keeps the separator current: re-reads it whenever the application hears of a locale change.
 // The watcher lives as long as the returned object.

@@ -1,4 +1,4 @@
-// Labels, text box, picture area, close button and the decimal separator's source.
+// Labels, text box, picture area, buttons, the decimal separator's source and Qt's own texts.
 #include "application.h"
 #include "decimal_separator.h"
 #include "test_form.h"
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -130,6 +131,26 @@ TEST(DecimalSeparator, IsTakenFromTheLocaleAgainOnALocaleChange) {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &change);
     EXPECT_EQ(DecimalSeparator(), system);
+}
+
+// The Russian texts are those of Qt's qtbase_ru.qm, as Debian's qt6-translations-l10n has them.
+TEST(QtTexts, FollowTheUsersLanguageWhileTheProgramsOwnTextsStay) {
+    const std::unique_ptr<QObject> russian =
+        TranslateQtTexts(QLocale(QLocale::Russian, QLocale::Russia));
+    ASSERT_NE(russian, nullptr) << "Qt's Russian translations are not installed";
+    TTestForm form;
+    ShowActive(form);
+    QMenu* menu = OpenContextMenu(form.Edit1.Widget(), form.Edit1.Widget()->rect().center());
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(u'\t', 0, 0);
+    }
+    menu->close();
+    EXPECT_EQ(entries, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                    "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+    EXPECT_EQ(form.BitBtn1.Caption(), "&Close");
 }
 
 } // namespace
