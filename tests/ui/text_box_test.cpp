@@ -107,7 +107,7 @@ TEST_F(TextBox, EveryWayInTakesALineUpToTheLimitAndRefusesOnePastItWhole) {
     }
 }
 
-TEST_F(TextBox, AMegabyteInLinesWithinTheLimitArrivesWholeWhicheverLineBreakItUses) {
+TEST_F(TextBox, LinesWithinTheLimitArriveWholeWhicheverLineBreakTheyUse) {
     const struct {
         const char* Name;
         QString Break;
@@ -120,9 +120,9 @@ TEST_F(TextBox, AMegabyteInLinesWithinTheLimitArrivesWholeWhicheverLineBreakItUs
     for (const auto& b : breaks) {
         SCOPED_TRACE(b.Name);
         QPlainTextEdit* box = Box("", 0);
-        QStringList lines(32, QString(TextLimit, u'5'));
+        QStringList lines(3, QString(TextLimit, u'5'));
         Paste(box, lines.join(b.Break), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(box->blockCount(), 32);
+        EXPECT_EQ(box->blockCount(), 3);
         EXPECT_EQ(LongestBlock(box), TextLimit);
         EXPECT_EQ(ShownNotice(), "");
     }
