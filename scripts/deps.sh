@@ -7,7 +7,7 @@ packages=(
     cmake g++ pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev fonts-dejavu-core
     libgtest-dev libmpfr-dev help2man
-    xvfb xdotool imagemagick locales valgrind
+    xvfb xdotool x11-utils imagemagick locales valgrind
     # bench/ and scripts/check_package.sh
     libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
 )

@@ -3,7 +3,9 @@
 #include "decimal_separator.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -34,6 +36,14 @@ std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
     return translator;
 }
 
+QIcon ProgramIcon(const QString& name, const QString& ownCopy) {
+    QIcon own;
+    const QDir folder(ownCopy);
+    for (const QString& file : folder.entryList(QDir::Files))
+        own.addFile(folder.filePath(file));
+    return QIcon::fromTheme(name, own);
+}
+
 std::unique_ptr<QObject> WatchLocale() {
     auto watcher = std::make_unique<TLocaleWatcher>();
     qApp->installEventFilter(watcher.get());
@@ -45,6 +55,8 @@ TApplication::TApplication(int& argc, char** argv)
     TakeDecimalSeparatorFromLocale();
     localeWatcher_ = WatchLocale();
     qtTexts_ = TranslateQtTexts(QLocale::system());
+    // Each program carries PNG copies of its icon: Qt draws SVG only with its SVG plugin.
+    QApplication::setWindowIcon(ProgramIcon(QCoreApplication::applicationName(), ":/icon"));
 }
 
 TApplication::~TApplication() {

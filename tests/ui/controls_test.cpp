@@ -1,4 +1,5 @@
-// Labels, text box, picture area, buttons, the decimal separator's source and Qt's own texts.
+// Labels, text box, picture area, buttons, the decimal separator's source, Qt's own texts and the
+// program's icon.
 #include "application.h"
 #include "decimal_separator.h"
 #include "test_form.h"
@@ -7,12 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -151,6 +157,37 @@ TEST(QtTexts, FollowTheUsersLanguageWhileTheProgramsOwnTextsStay) {
     EXPECT_EQ(entries, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать",
                                     "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
     EXPECT_EQ(form.BitBtn1.Caption(), "&Close");
+}
+
+// A desktop icon theme with a red icon for "numwin-test", and a program's own copy in blue.
+TEST(ProgramIcon, IsTheIconThemesWhereItHasOneElseTheProgramsOwnCopy) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath("test-theme/48x48/apps") && root.mkpath("own"));
+    QFile index(root.filePath("test-theme/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=test-theme\nDirectories=48x48/apps\n\n"
+                "[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QImage icon(48, 48, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(root.filePath("test-theme/48x48/apps/numwin-test.png")));
+    icon.fill(Qt::blue);
+    ASSERT_TRUE(icon.save(root.filePath("own/48.png")));
+
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({root.path()});
+    QIcon::setThemeName("test-theme");
+    const auto colour = [](const QIcon& shown) {
+        return shown.pixmap(48).toImage().pixelColor(24, 24);
+    };
+    EXPECT_EQ(colour(ProgramIcon("numwin-test", root.filePath("own"))), QColor(Qt::red));
+    EXPECT_EQ(colour(ProgramIcon("numwin-other", root.filePath("own"))), QColor(Qt::blue));
+    EXPECT_TRUE(ProgramIcon("numwin-other", root.filePath("none")).isNull()) << "no icon at all";
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 } // namespace
