@@ -25,7 +25,8 @@ set -- "${!checks}"
 
 start_xvfb
 start_program "$program"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || fail "the window has no icon"
+# Read whole: a reader that stops at the first match would leave xprop writing into a closed pipe.
+[[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon ("* ]] || fail "the window has no icon"
 
 import -window root "$shots/$name-before.png"
 xdotool mousemove $((left + button_x)) $((top + button_y)) click 1
