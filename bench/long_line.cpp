@@ -1,8 +1,8 @@
 // Times a long line without spaces in sumtable's text box, as a user meets it: pasted with
 // Ctrl+V, then a press of "Выполнить!", each with the events it leaves handled (layout,
 // painting); then the CPU time while the caret blinks idle in that line, beside the
-// same with the box holding only the result lines. Prints the medians over a number of rounds
-// (the first argument) for each text.
+// same with the box holding only the result lines; and Backspace joining two lines at the limit,
+// which the box undoes. Prints the medians over a number of rounds (the first argument).
 #include "application.h"
 #include "decimal_separator.h"
 #include "main_form.h"
@@ -69,6 +69,28 @@ TRound Round(TForm1& form, const QString& text) {
     return round;
 }
 
+// Joins two lines at the limit with Backspace, which the box undoes right after; the time in ms
+// from the key to the last event it left handled, the undoing included.
+double JoinMs(TForm1& form) {
+    auto* box = static_cast<QPlainTextEdit*>(form.Memo1.Widget());
+    const QString line(32767, u'7');
+    box->setPlainText(line + u'\n' + line);
+    box->setFocus();
+    QTextCursor caret = box->textCursor();
+    caret.setPosition(static_cast<int>(line.size()) + 1);
+    box->setTextCursor(caret);
+    Settle();
+    const auto start = std::chrono::steady_clock::now();
+    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_Backspace);
+    HandlePendingEvents();
+    const double ms = MsSince(start);
+    if (box->blockCount() != 2) {
+        std::fprintf(stderr, "the join was not undone\n");
+        std::exit(1);
+    }
+    return ms;
+}
+
 // Lines of length characters without spaces, joined with line breaks up to about total.
 QString Lines(int length, int total) {
     const QString line(length, u'7');
@@ -119,5 +141,10 @@ int main(int argc, char* argv[]) {
                     Median(idle), rounds);
         std::fflush(stdout);
     }
+    std::vector<double> join;
+    for (int round = 0; round < rounds; ++round)
+        join.push_back(JoinMs(form));
+    std::printf("%-32s %-8s key     %7.1f ms  (median of %d)\n", "two lines of 32,767 joined",
+                "undone", Median(join), rounds);
     return 0;
 }
