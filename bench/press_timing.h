@@ -5,6 +5,7 @@
 // event loop does before the user sees the result.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ struct TPressTime {
     double TotalMs = 0;   // wall time with the events it left handled
     double TotalCpuMs = 0;
 };
+
+// The CPU time of the calling thread, in milliseconds, which does all of a window's work on the
+// offscreen platform: handlers, layout and painting on the raster engine.
+double CpuMs();
+
+// Wall time in milliseconds since start.
+double MsSince(std::chrono::steady_clock::time_point start);
 
 // Selects the offscreen platform unless QT_QPA_PLATFORM names another; call before the
 // application starts.

@@ -1,6 +1,6 @@
 # One program folder: its computing core (no Qt) and, with the windows, its window class TForm1 as
 # <name>_form and the executable, installed to bin/, which knows the project's version for
-# --version.
+# --version and carries the program's icon.
 function(numwin_program name)
     cmake_parse_arguments(ARG "" "" "CORE" ${ARGN})
     add_library(${name}_core STATIC ${ARG_CORE})
@@ -18,6 +18,16 @@ function(numwin_program name)
     add_executable(${name} main.cpp)
     target_link_libraries(${name} PRIVATE ${name}_form)
     target_compile_definitions(${name} PRIVATE NUMWIN_VERSION="${PROJECT_VERSION}")
+    # The icon the windows show where the desktop's icon theme has none: PNG copies of
+    # packaging/icons/<name>.svg, made by packaging/icons/render_png.py, as :/icon/<size>.png.
+    find_package(Qt6 REQUIRED COMPONENTS Core)
+    set(icons)
+    foreach(size 16 32 48 64 128)
+        set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/png/${name}-${size}.png)
+        set_source_files_properties(${icon} PROPERTIES QT_RESOURCE_ALIAS ${size}.png)
+        list(APPEND icons ${icon})
+    endforeach()
+    qt_add_resources(${name} ${name}_icon PREFIX /icon FILES ${icons})
     numwin_warnings(${name})
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     # A stripped install (the package's) also drops the compiler's notes, as Debian's own

@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
     cmake g++ pkg-config clang libclang-rt-14-dev
-    qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev fonts-dejavu-core
     libgtest-dev libmpfr-dev help2man
-    xvfb xdotool imagemagick locales valgrind
+    xvfb xdotool x11-utils imagemagick locales valgrind
     # bench/ and scripts/check_package.sh
     libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
     # scripts/check_arm64.sh: the cross compiler, qemu, and Debian's multiarch arm64 libraries

@@ -11,10 +11,12 @@ quadcheck | rowsort | sumtable) ;;
     exit 2
     ;;
 esac
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "$program needs a graphical display, and there is none here (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
+# Before anything is installed or built: a display that does not answer would only show after it.
+if ! display=$(bash scripts/check_display.sh); then
+    echo "$program needs a graphical display, and there is none here: $display." >&2
     exit 1
 fi
+echo "Display: $display."
 
 bash scripts/deps.sh
 cmake -S . -B build >/dev/null

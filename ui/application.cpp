@@ -3,8 +3,12 @@
 #include "decimal_separator.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -23,6 +27,23 @@ void TakeDecimalSeparatorFromLocale() {
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
+std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+QIcon ProgramIcon(const QString& name, const QString& ownCopy) {
+    QIcon own;
+    const QDir folder(ownCopy);
+    for (const QString& file : folder.entryList(QDir::Files))
+        own.addFile(folder.filePath(file));
+    return QIcon::fromTheme(name, own);
+}
+
 std::unique_ptr<QObject> WatchLocale() {
     auto watcher = std::make_unique<TLocaleWatcher>();
     qApp->installEventFilter(watcher.get());
@@ -33,10 +54,14 @@ TApplication::TApplication(int& argc, char** argv)
     : app_(std::make_unique<QApplication>(argc, argv)) {
     TakeDecimalSeparatorFromLocale();
     localeWatcher_ = WatchLocale();
+    qtTexts_ = TranslateQtTexts(QLocale::system());
+    // Each program carries PNG copies of its icon: Qt draws SVG only with its SVG plugin.
+    QApplication::setWindowIcon(ProgramIcon(QCoreApplication::applicationName(), ":/icon"));
 }
 
 TApplication::~TApplication() {
     mainForm_.reset();
+    qtTexts_.reset();
     localeWatcher_.reset();
 }
 

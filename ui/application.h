@@ -1,5 +1,6 @@
 // The application object: initialises the toolkit, keeps the decimal separator in step with the
-// user's locale, creates the main window and runs the message loop until it closes.
+// user's locale, shows Qt's own texts in the user's language, gives the windows the program's
+// icon, creates the main window and runs the message loop until it closes.
 #pragma once
 
 #include "form.h"
@@ -7,7 +8,10 @@
 #include <memory>
 
 class QApplication;
+class QIcon;
+class QLocale;
 class QObject;
+class QString;
 
 class TApplication {
 public:
@@ -32,11 +36,21 @@ public:
 private:
     std::unique_ptr<QApplication> app_;
     std::unique_ptr<QObject> localeWatcher_;
+    std::unique_ptr<QObject> qtTexts_;
     std::unique_ptr<TForm> mainForm_;
 };
 
 // Reads the decimal separator from the user's locale into the process-wide setting.
 void TakeDecimalSeparatorFromLocale();
+
+// Shows Qt's own texts (the fields' context menu, the buttons of its dialogs) in the language of
+// locale, from Qt's translations where they are installed; the programs' own texts are not
+// translated. The translation lasts as long as the returned object; null when there is none.
+std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale);
+
+// The program's icon: the desktop icon theme's icon of that name where the theme has one Qt can
+// draw, else the copy the program carries in the folder ownCopy, one image per size.
+QIcon ProgramIcon(const QString& name, const QString& ownCopy);
 
 // Keeps the separator current: re-reads it whenever the application hears of a locale change.
 // The watcher lives as long as the returned object.

@@ -1,6 +1,7 @@
 #include "button.h"
 
 #include "form.h"
+#include "qt/push_button.h"
 #include "qt/qt_font.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 
 TButton::TButton(TForm& form, const TBounds& bounds, const std::string& caption,
                  std::function<void()> onClick, const TButtonStyle& style)
-    : TControl(form, new QPushButton(QString::fromStdString(caption)), bounds) {
+    : TControl(form, new TPushButton(QString::fromStdString(caption)), bounds) {
     if (style.Font)
         Button()->setFont(ToQFont(*style.Font));
     if (style.HandCursor)

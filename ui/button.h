@@ -1,4 +1,5 @@
-// Push buttons: one that runs a handler, and the standard close button.
+// Push buttons: one that runs a handler, and the standard close button. A click, Space or Enter
+// on the focused button presses it.
 #pragma once
 
 #include "control.h"

@@ -7,6 +7,7 @@
 #include "errors.h"
 #include "qt/qt_color.h"
 #include "qt/qt_font.h"
+#include "qt/window_placement.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -17,18 +18,20 @@ namespace {
 
 // The layouts give outer sizes; the window manager adds its own frame around the client area,
 // so the client area is the outer size less a classic frame: 4 pixels on each side and a
-// 19-pixel caption.
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 27;
+// 19-pixel caption. It is also the frame expected before the window manager reports its own.
+const QMargins ClassicFrame(4, 4 + 19, 4, 4);
 
 } // namespace
 
 TForm::TForm(const TFormLayout& layout)
-    : window_(std::make_unique<QWidget>()), errorReporter_(ShowErrorBox) {
+    : window_(std::make_unique<QWidget>()),
+      errorReporter_([this](const std::string& title, const std::string& text) {
+          ShowErrorBox(title, text, window_.get());
+      }) {
     InstallAccessibleRoles();
     window_->setWindowTitle(QString::fromStdString(layout.Caption));
     window_->move(layout.Left, layout.Top);
-    window_->resize(layout.Width - FrameWidth, layout.Height - FrameHeight);
+    window_->resize(QSize(layout.Width, layout.Height).shrunkBy(ClassicFrame));
     QPalette palette = window_->palette();
     palette.setColor(QPalette::Window, ToQColor(layout.Color));
     window_->setPalette(palette);
@@ -59,7 +62,7 @@ void TForm::RunHandler(const std::function<void()>& handler) {
     errorReporter_(title, ErrorReportText(message));
 }
 
-void TForm::Show() { window_->show(); }
+void TForm::Show() { ShowWholeOnScreen(window_.get(), ClassicFrame); }
 void TForm::Close() { window_->close(); }
 
 std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }

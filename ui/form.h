@@ -42,6 +42,8 @@ public:
 
     void SetErrorReporter(TErrorReporter reporter) { errorReporter_ = std::move(reporter); }
 
+    // Shows the window wholly on its screen: at the layout's position where it fits there,
+    // else moved the least that makes it fit.
     void Show();
     void Close();
 

@@ -1,6 +1,7 @@
 #include "memo.h"
 
 #include "qt/qt_color.h"
+#include "qt/text_box.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -8,7 +9,7 @@
 namespace {
 
 QPlainTextEdit* NewTextBox(TColor color) {
-    auto* edit = new QPlainTextEdit;
+    auto* edit = new TTextBox;
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

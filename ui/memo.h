@@ -1,5 +1,7 @@
 // A multi-line text box: wraps long lines, has a vertical scroll bar, and the user may edit it.
-// Like the desktop's default text box it does not take Tab: Tab moves the focus on.
+// Like the desktop's default text box it does not take Tab: Tab moves the focus on. A line holds
+// up to 32,767 characters: an edit that would make one longer is refused whole, and the user is
+// told, so a long line cannot freeze the window.
 #pragma once
 
 #include "color.h"

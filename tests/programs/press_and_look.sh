@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts a program under its own Xvfb, presses its button with the mouse as a user would, and
-# checks the screen and that the program is still running. The button and the checks are the
-# program's in buttons.sh.
+# Starts a program under its own Xvfb, checks that its window carries an icon, presses its button
+# with the mouse as a user would, and checks the screen and that the program is still running.
+# The button and the checks are the program's in buttons.sh.
 #
 #   press_and_look.sh PROGRAM
 #
@@ -25,6 +25,8 @@ set -- "${!checks}"
 
 start_xvfb
 start_program "$program"
+# Read whole: a reader that stops at the first match would leave xprop writing into a closed pipe.
+[[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon ("* ]] || fail "the window has no icon"
 
 import -window root "$shots/$name-before.png"
 xdotool mousemove $((left + button_x)) $((top + button_y)) click 1

@@ -7,14 +7,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
+
+#include <algorithm>
 
 std::vector<std::string> TErrorRecorder::Take() {
     std::vector<std::string> texts;
@@ -91,6 +95,37 @@ void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& 
 
 void PressKey(const TControl& control, int key, int modifiers) {
     QTest::keyClick(WindowOf(control), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+}
+
+QMenu* OpenContextMenu(QWidget* widget, const QPoint& at) {
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &open);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void ChooseFromContextMenu(QWidget* widget, const QPoint& at, const QString& entry) {
+    QMenu* menu = OpenContextMenu(widget, at);
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto chosen = std::find_if(actions.begin(), actions.end(), [&](const QAction* action) {
+        return action->text().startsWith(entry);
+    });
+    ASSERT_NE(chosen, actions.end()) << entry.toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*chosen).center());
+    // What the closing menu has left to do is done before the next action, as it would be.
+    QCoreApplication::processEvents();
+}
+
+bool DropText(QWidget* widget, const QPoint& at, const QString& text, Qt::DropAction action) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, action, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, action, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(at, action, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return drop.isAccepted();
 }
 
 bool WaitUntil(const std::function<bool()>& done) {

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+class QMenu;
+class QWidget;
 class TControl;
 class TEdit;
 class TStringGrid;
@@ -79,6 +84,15 @@ inline constexpr int TextLimit = 32767;
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& text);
 // Presses a key with modifiers in control's window; the widget with the focus receives it.
 void PressKey(const TControl& control, int key, int modifiers = 0);
+// Opens widget's context menu as a right click at point at (in its coordinates) does; the open
+// menu, or null when none opened.
+QMenu* OpenContextMenu(QWidget* widget, const QPoint& at);
+// Opens the context menu so and clicks its entry whose text starts with entry ("&Paste"); a
+// missing menu or entry fails the test.
+void ChooseFromContextMenu(QWidget* widget, const QPoint& at, const QString& entry);
+// Drags a text from another program over point at of widget and drops it there, with action;
+// whether the drop was accepted.
+bool DropText(QWidget* widget, const QPoint& at, const QString& text, Qt::DropAction action);
 // Lets the event loop run until done() holds or a second has passed; says whether it held.
 bool WaitUntil(const std::function<bool()>& done);
 // Texts shortened for failure messages, so that a megabyte text does not flood the log.

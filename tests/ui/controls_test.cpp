@@ -1,4 +1,5 @@
-// Labels, text box, picture area, close button and the decimal separator's source.
+// Labels, text box, picture area, buttons, the decimal separator's source, Qt's own texts and the
+// program's icon.
 #include "application.h"
 #include "decimal_separator.h"
 #include "test_form.h"
@@ -7,11 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -98,12 +105,89 @@ TEST(CloseButton, ShowsCloseWithItsMnemonicAndClosesTheWindow) {
     EXPECT_TRUE(WaitUntil([&] { return !other.Widget()->isVisible(); })) << "Alt+C presses it";
 }
 
+TEST(Button, EnterKeypadEnterAndSpacePressTheFocusedButton) {
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers With;
+    } keys[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.Name);
+        TTestForm form;
+        int presses = 0;
+        form.OnButton1 = [&] { ++presses; };
+        ShowActive(form);
+        form.Button1.Widget()->setFocus();
+        PressKey(form.Button1, key.Key, key.With);
+        EXPECT_EQ(presses, 1);
+
+        form.BitBtn1.Widget()->setFocus();
+        PressKey(form.BitBtn1, key.Key, key.With);
+        EXPECT_FALSE(form.Widget()->isVisible()) << "the close button closes the window";
+    }
+}
+
 TEST(DecimalSeparator, IsTakenFromTheLocaleAgainOnALocaleChange) {
     const std::string system = QLocale::system().decimalPoint().toStdString();
     SetDecimalSeparator("#");
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &change);
     EXPECT_EQ(DecimalSeparator(), system);
+}
+
+// The Russian texts are those of Qt's qtbase_ru.qm, as Debian's qt6-translations-l10n has them.
+TEST(QtTexts, FollowTheUsersLanguageWhileTheProgramsOwnTextsStay) {
+    const std::unique_ptr<QObject> russian =
+        TranslateQtTexts(QLocale(QLocale::Russian, QLocale::Russia));
+    ASSERT_NE(russian, nullptr) << "Qt's Russian translations are not installed";
+    TTestForm form;
+    ShowActive(form);
+    QMenu* menu = OpenContextMenu(form.Edit1.Widget(), form.Edit1.Widget()->rect().center());
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(u'\t', 0, 0);
+    }
+    menu->close();
+    EXPECT_EQ(entries, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                    "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+    EXPECT_EQ(form.BitBtn1.Caption(), "&Close");
+}
+
+// A desktop icon theme with a red icon for "numwin-test", and a program's own copy in blue.
+TEST(ProgramIcon, IsTheIconThemesWhereItHasOneElseTheProgramsOwnCopy) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath("test-theme/48x48/apps") && root.mkpath("own"));
+    QFile index(root.filePath("test-theme/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=test-theme\nDirectories=48x48/apps\n\n"
+                "[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QImage icon(48, 48, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(root.filePath("test-theme/48x48/apps/numwin-test.png")));
+    icon.fill(Qt::blue);
+    ASSERT_TRUE(icon.save(root.filePath("own/48.png")));
+
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({root.path()});
+    QIcon::setThemeName("test-theme");
+    const auto colour = [](const QIcon& shown) {
+        return shown.pixmap(48).toImage().pixelColor(24, 24);
+    };
+    EXPECT_EQ(colour(ProgramIcon("numwin-test", root.filePath("own"))), QColor(Qt::red));
+    EXPECT_EQ(colour(ProgramIcon("numwin-other", root.filePath("own"))), QColor(Qt::blue));
+    EXPECT_TRUE(ProgramIcon("numwin-other", root.filePath("none")).isNull()) << "no icon at all";
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -68,7 +69,9 @@ TEST(ErrorReport, TitleIsTheProgramNameByTheTitleRule) {
     EXPECT_EQ(ReportTitle(), "ui_tests");
 }
 
-// The real box: modal, critical icon, the text, one OK button; Ctrl+C copies title and text.
+// The real box: modal, critical icon, the text, one OK button; Ctrl+C copies title and text. A
+// screen reader finds an alert named by the title, with the message as its description and as
+// the label in it.
 TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
     TTestForm form;
     ShowActive(form);
@@ -79,6 +82,17 @@ TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
         ASSERT_NE(box, nullptr);
         inspected = true;
         EXPECT_EQ(box->windowTitle(), "ui_tests");
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(alert->text(QAccessible::Name), "ui_tests");
+        EXPECT_EQ(alert->text(QAccessible::Description),
+                  "'x' is not a valid floating point value.");
+        QAccessibleInterface* message =
+            QAccessible::queryAccessibleInterface(box->findChild<QPlainTextEdit*>());
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->role(), QAccessible::StaticText);
+        EXPECT_EQ(message->text(QAccessible::Name), "'x' is not a valid floating point value.");
         EXPECT_EQ(box->findChild<QPlainTextEdit*>()->toPlainText(),
                   "'x' is not a valid floating point value.");
         const auto* buttons = box->findChild<QDialogButtonBox*>();
@@ -115,8 +129,65 @@ TEST(ErrorBox, AMegabyteMessageFitsOnTheScreenAndCopiesWhole) {
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "ui_tests\n\n" + message + "\n");
         box->accept();
     });
-    ShowErrorBox("ui_tests", message);
+    ShowErrorBox("ui_tests", message, nullptr);
     EXPECT_TRUE(inspected);
+}
+
+// With two windows open, the box of a press that failed in the one behind opens over that one.
+TEST(ErrorBox, OpensCentredOverTheWindowWhosePressFailed) {
+    TTestForm failing, active;
+    failing.Widget()->move(20, 20);
+    active.Widget()->move(150, 300);
+    ShowActive(failing);
+    ShowActive(active);
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        EXPECT_EQ(box->parentWidget(), failing.Widget());
+        const QPoint offset = box->geometry().center() - failing.Widget()->geometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << "centred over it";
+        EXPECT_EQ(box->screen(), failing.Widget()->screen());
+        box->accept();
+    });
+    failing.OnButton1 = [] { throw TConvertError("'x' is not a valid integer value"); };
+    Click(failing.Button1);
+    EXPECT_TRUE(inspected);
+}
+
+// The box shows the start and the end of a megabyte-long message; the cuts fall between the
+// characters a user sees, so no half of one shows as a replacement mark.
+TEST(ErrorBox, AShortenedMessageIsCutBetweenCharacters) {
+    const struct {
+        const char* Name;
+        QString Lead; // the text before the repeated character
+        QString Character;
+    } cases[] = {
+        {"emoji, each a surrogate pair", "'", QString::fromUtf8("\U0001F600")},
+        {"letters with a combining accent", "'", QString::fromUtf8("e\u0301")},
+        {"flags, cut inside a surrogate pair", "'", QString::fromUtf8("\U0001F1F7\U0001F1FA")},
+        {"flags, cut between the two of a pair", "'x",
+         QString::fromUtf8("\U0001F1F7\U0001F1FA")},
+        {"emoji joined by zero-width joiners", "'",
+         QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467")},
+    };
+    const QString end = "' is not a valid integer value.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qsizetype width = c.Character.size();
+        const QString message = c.Lead + c.Character.repeated((1 << 20) / width) + end;
+        const TErrorBox box("ui_tests", message, nullptr);
+        const QStringList parts = box.ShownText().split(QString(" \u2026 "));
+        ASSERT_EQ(parts.size(), 2);
+        const QString& head = parts[0];
+        const QString& tail = parts[1];
+        ASSERT_TRUE(message.startsWith(head) && message.endsWith(tail));
+        ASSERT_GT(head.size(), c.Lead.size());
+        ASSERT_GT(tail.size(), end.size());
+        EXPECT_EQ((head.size() - c.Lead.size()) % width, 0) << "the head ends after a whole one";
+        EXPECT_EQ((tail.size() - end.size()) % width, 0) << "the tail starts with a whole one";
+    }
 }
 
 } // namespace

@@ -7,15 +7,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QTableView>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -40,31 +36,12 @@ void PasteWithKeys(QLineEdit* edit, const QString& text, Qt::Key key, Qt::Keyboa
 
 void PasteFromTheContextMenu(QLineEdit* edit, const QString& text) {
     QApplication::clipboard()->setText(text);
-    const QPoint at = edit->rect().center();
-    QContextMenuEvent open(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
-    QApplication::sendEvent(edit, &open);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    const QList<QAction*> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
-        return action->text().startsWith("&Paste");
-    });
-    ASSERT_NE(paste, actions.end());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
-    // What the closing menu has left to do is done before the next action, as it would be.
-    QCoreApplication::processEvents();
+    ChooseFromContextMenu(edit, edit->rect().center(), "&Paste");
 }
 
 // Drags text over the end of edit and drops it there; whether the drop was accepted.
 bool Drop(QLineEdit* edit, const QString& text, Qt::DropAction action) {
-    QMimeData data;
-    data.setText(text);
-    const QPoint end(edit->width() - 2, edit->height() / 2);
-    QDragEnterEvent enter(end, action, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
-    QDropEvent drop(end, action, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &drop);
-    return drop.isAccepted();
+    return DropText(edit, QPoint(edit->width() - 2, edit->height() / 2), text, action);
 }
 
 void DropFromAnotherProgram(QLineEdit* edit, const QString& text) {

@@ -1,5 +1,7 @@
 #include "qt/error_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,10 +23,57 @@ constexpr int MessageWidth = 420;
 constexpr qsizetype ShownHead = 1500;
 constexpr qsizetype ShownTail = 300;
 
+// The cuts fall between characters as the user sees them, never inside one: not between the
+// halves of a surrogate pair, nor before a combining mark, nor inside a flag or an emoji sequence.
 QString ShownText(const QString& text) {
     if (text.size() <= ShownHead + ShownTail)
         return text;
-    return text.left(ShownHead) + QString(" \u2026 ") + text.right(ShownTail);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(ShownHead);
+    const qsizetype headEnd =
+        characters.isAtBoundary() ? ShownHead : characters.toPreviousBoundary();
+    characters.setPosition(text.size() - ShownTail);
+    const qsizetype tailStart =
+        characters.isAtBoundary() ? characters.position() : characters.toNextBoundary();
+    return text.left(headEnd) + QString(" \u2026 ") + text.mid(tailStart);
+}
+
+// What a screen reader finds in the box: an alert, named by its title, with the message as its
+// description, and in it the message as a label, as in Qt's own message box.
+class TErrorBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TErrorBoxAccessible(TErrorBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return static_cast<const TErrorBox*>(widget())->ShownText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class TMessageAccessible : public QAccessibleWidget {
+public:
+    TMessageAccessible(QWidget* view, const TErrorBox* box)
+        : QAccessibleWidget(view, QAccessible::StaticText), box_(box) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return box_->ShownText();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const TErrorBox* box_;
+};
+
+QAccessibleInterface* ErrorBoxAccessible(const QString&, QObject* object) {
+    if (auto* box = dynamic_cast<TErrorBox*>(object))
+        return new TErrorBoxAccessible(box);
+    auto* view = dynamic_cast<QPlainTextEdit*>(object);
+    if (auto* box = view ? dynamic_cast<const TErrorBox*>(view->parent()) : nullptr)
+        return new TMessageAccessible(view, box);
+    return nullptr;
 }
 
 // The message as a label would show it, but able to break long words and to scroll.
@@ -46,7 +96,9 @@ int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
     const QFontMetrics metrics(view->font());
     const QRect bounds = metrics.boundingRect(QRect(0, 0, MessageWidth, 1 << 20),
                                               Qt::TextWrapAnywhere, view->toPlainText());
-    const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    // The box opens on its window's screen.
+    const QWidget* owner = box->parentWidget() ? box->parentWidget() : box;
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const int limit = screen ? screen->availableGeometry().height() / 2 : 400;
     return std::min(bounds.height() + 2 * metrics.height(), limit);
 }
@@ -54,7 +106,9 @@ int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
 } // namespace
 
 TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
-    : QDialog(parent), text_(text) {
+    : QDialog(parent), text_(text), shownText_(::ShownText(text)) {
+    static const bool accessible = (QAccessible::installFactory(ErrorBoxAccessible), true);
+    (void)accessible;
     setWindowTitle(title);
     setModal(true);
 
@@ -64,7 +118,7 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
                         .pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    QPlainTextEdit* message = NewMessageView(ShownText(text), this);
+    QPlainTextEdit* message = NewMessageView(shownText_, this);
     message->setFixedWidth(MessageWidth);
     message->setFixedHeight(MessageHeight(message, this));
 
@@ -91,8 +145,7 @@ void TErrorBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
-    TErrorBox box(QString::fromStdString(title), QString::fromStdString(text),
-                  QApplication::activeWindow());
+void ShowErrorBox(const std::string& title, const std::string& text, QWidget* over) {
+    TErrorBox box(QString::fromStdString(title), QString::fromStdString(text), over);
     box.exec();
 }

@@ -1,6 +1,7 @@
 // Internal to ui/: the error report's box, modal, with the critical icon, the message, one OK
 // button and the application title. The message wraps, anywhere if it must, and scrolls when it
-// is taller than the box may grow; Ctrl+C copies the title and the whole message.
+// is taller than the box may grow; a message too long to lay out quickly shows its start and its
+// end. Ctrl+C copies the title and the whole message. Screen readers announce it as an alert.
 #pragma once
 
 #include <QDialog>
@@ -12,13 +13,17 @@ public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
 
     QString Text() const { return text_; }
+    // The message as the box shows it.
+    QString ShownText() const { return shownText_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString text_;
+    QString shownText_;
 };
 
-// Shows the box over the active window and waits until it is closed.
-void ShowErrorBox(const std::string& title, const std::string& text);
+// Shows the box over the window over belongs to, centred on it and on its screen, and waits
+// until it is closed.
+void ShowErrorBox(const std::string& title, const std::string& text, QWidget* over);

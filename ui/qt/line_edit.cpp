@@ -1,13 +1,13 @@
 #include "qt/line_edit.h"
 
+#include "qt/refusal_notice.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QToolTip>
 #include <QValidator>
-#include <QWindow>
 
 #include <utility>
 
@@ -44,26 +44,9 @@ QString WithoutFinalLineBreak(const QString& text) {
 }
 
 void TellTooLongRefused(QWidget* widget, QPoint at) {
-    QApplication::beep();
-    const auto show = [widget, at] {
-        QToolTip::showText(
-            widget->mapToGlobal(at),
-            QString("Not inserted: the text would be longer than %1 characters.")
-                .arg(TLineEdit::MaxLength),
-            widget);
-    };
-    show();
-    // Pasted from the context menu, the text arrives before the window has the keyboard focus
-    // back from the menu, and the focus coming back takes a tool tip down at once: the notice
-    // is shown again then.
-    if (QGuiApplication::focusWindow() != widget->window()->windowHandle())
-        QObject::connect(
-            qApp, &QGuiApplication::focusWindowChanged, widget,
-            [widget, show](QWindow* focused) {
-                if (focused == widget->window()->windowHandle())
-                    show();
-            },
-            Qt::SingleShotConnection);
+    TellRefusal(
+        widget, at,
+        QString("Not inserted: the text would be longer than %1 characters.").arg(TLineEdit::MaxLength));
 }
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {

@@ -1,0 +1,138 @@
+#include "qt/text_box.h"
+
+#include "qt/refusal_notice.h"
+
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace {
+
+const QString InsertionRefused = QString("Not inserted: a line would be longer than %1 characters.")
+                                     .arg(TTextBox::MaxLineLength);
+const QString JoinUndone =
+    QString("Undone: a line would be longer than %1 characters.").arg(TTextBox::MaxLineLength);
+
+bool IsLineBreak(QChar ch) {
+    return ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator;
+}
+
+// The longest line made by putting text between the before characters and the after characters
+// of one line. A line break is any of the characters Qt starts a new line at.
+qsizetype LongestLine(qsizetype before, QStringView text, qsizetype after) {
+    qsizetype longest = 0;
+    qsizetype line = before;
+    for (const QChar ch : text) {
+        if (IsLineBreak(ch)) {
+            longest = std::max(longest, line);
+            line = 0;
+        } else {
+            ++line;
+        }
+    }
+    return std::max(longest, line + after);
+}
+
+} // namespace
+
+TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { CheckChange(position, added); });
+}
+
+void TTextBox::keyPressEvent(QKeyEvent* event) {
+    // A printable character is typed in place of the selection; with Ctrl, the key is a
+    // shortcut such as Ctrl+X.
+    const QString typed = event->text();
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (!isReadOnly() && !shortcut && !typed.isEmpty() && typed.front().isPrint() &&
+        WouldOverflow(textCursor(), typed)) {
+        TellRefused(textCursor(), InsertionRefused);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty() && WouldOverflow(textCursor(), event->commitString())) {
+        TellRefused(textCursor(), InsertionRefused);
+        // The composition goes on as the input method shows it; only the commit is refused.
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&composing);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TTextBox::dropEvent(QDropEvent* event) {
+    // A text from elsewhere is refused before Qt accepts the drop, so that a program moving it
+    // here keeps its copy. A move within the box takes the text out before it puts it in again,
+    // which can join lines too: that is left to Qt and undone whole after, if it must be.
+    if (event->source() == this) {
+        droppingOwnText_ = true;
+        QPlainTextEdit::dropEvent(event);
+        droppingOwnText_ = false;
+        return;
+    }
+    const QTextCursor at = cursorForPosition(event->position().toPoint());
+    if (event->mimeData()->hasText() && WouldOverflow(at, event->mimeData()->text())) {
+        event->ignore();
+        TellRefused(at, InsertionRefused);
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
+}
+
+void TTextBox::insertFromMimeData(const QMimeData* source) {
+    // A paste, whether by keys, from the context menu or by the middle button.
+    if (!droppingOwnText_ && source->hasText() && WouldOverflow(textCursor(), source->text())) {
+        TellRefused(textCursor(), InsertionRefused);
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+bool TTextBox::WouldOverflow(const QTextCursor& cursor, const QString& text) const {
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    const qsizetype before = cursor.selectionStart() - first.position();
+    const qsizetype after = last.position() + last.length() - 1 - cursor.selectionEnd();
+    return LongestLine(before, text, after) > MaxLineLength;
+}
+
+void TTextBox::TellRefused(const QTextCursor& at, const QString& notice) {
+    TellRefusal(this, viewport()->mapToParent(cursorRect(at).bottomLeft()), notice);
+}
+
+bool TTextBox::HasOverlongLine(int from, int to) const {
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        // A block's length counts the line break that ends it.
+        if (block.length() - 1 > MaxLineLength)
+            return true;
+    }
+    return false;
+}
+
+void TTextBox::CheckChange(int position, int added) {
+    if (undoPending_ || !HasOverlongLine(position, position + added))
+        return;
+    undoPending_ = true;
+    changedFrom_ = position;
+    changedTo_ = position + added;
+    // Undone once the edit is over: Qt is still making it now.
+    QMetaObject::invokeMethod(this, &TTextBox::UndoOverlongChange, Qt::QueuedConnection);
+}
+
+void TTextBox::UndoOverlongChange() {
+    undoPending_ = false;
+    if (!HasOverlongLine(changedFrom_, changedTo_) || !document()->isUndoAvailable())
+        return;
+    undo();
+    TellRefused(textCursor(), JoinUndone);
+}
