@@ -27,9 +27,7 @@ QFont Font(int pixels, bool bold = false, bool italic = false) {
 }
 
 // The layouts' colour numbers: low byte red, then green, then blue.
-QColor Colour(unsigned bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor Colour(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 void Fill(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();

@@ -60,9 +60,7 @@ void Open(TForm& form) {
     Settle();
 }
 
-void HandlePendingEvents() {
-    QCoreApplication::processEvents();
-}
+void HandlePendingEvents() { QCoreApplication::processEvents(); }
 
 void Settle() {
     QElapsedTimer timer;
@@ -85,9 +83,7 @@ TPressTime Press(const TControl& button) {
     return time;
 }
 
-double Median(std::vector<double> values) {
-    return Quantile(std::move(values), 0.5);
-}
+double Median(std::vector<double> values) { return Quantile(std::move(values), 0.5); }
 
 TPressMedians Report(const std::string& what, const std::vector<TPressTime>& presses) {
     std::vector<double> handler, total, cpu;

@@ -37,9 +37,7 @@ double MsSince(TClock::time_point start) {
 }
 
 // A window may be gone by the time its creation is heard of; that is no fault here.
-int IgnoreErrors(Display*, XErrorEvent*) {
-    return 0;
-}
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 void CloseWindow(Display* display, Window window) {
     XEvent event{};

@@ -36,15 +36,9 @@ Extended Checked(Extended result, Extended a, Extended b) {
 
 } // namespace
 
-Extended CheckedAdd(Extended a, Extended b) {
-    return Checked(Rounded(mpfr_add, a, b), a, b);
-}
-Extended CheckedSub(Extended a, Extended b) {
-    return Checked(Rounded(mpfr_sub, a, b), a, b);
-}
-Extended CheckedMul(Extended a, Extended b) {
-    return Checked(Rounded(mpfr_mul, a, b), a, b);
-}
+Extended CheckedAdd(Extended a, Extended b) { return Checked(Rounded(mpfr_add, a, b), a, b); }
+Extended CheckedSub(Extended a, Extended b) { return Checked(Rounded(mpfr_sub, a, b), a, b); }
+Extended CheckedMul(Extended a, Extended b) { return Checked(Rounded(mpfr_mul, a, b), a, b); }
 
 Extended CheckedDiv(Extended a, Extended b) {
     if (b == 0) {
@@ -55,9 +49,7 @@ Extended CheckedDiv(Extended a, Extended b) {
     return Checked(Rounded(mpfr_div, a, b), a, b);
 }
 
-Extended CheckedSqrt(Extended x) {
-    return Checked(Rounded(mpfr_sqrt, x), x, x);
-}
+Extended CheckedSqrt(Extended x) { return Checked(Rounded(mpfr_sqrt, x), x, x); }
 
 Extended CheckedLn(Extended x) {
     if (x == 0)
@@ -67,6 +59,4 @@ Extended CheckedLn(Extended x) {
     return Rounded(mpfr_log, x);
 }
 
-Extended CheckedExp(Extended x) {
-    return Checked(Rounded(mpfr_exp, x), x, x);
-}
+Extended CheckedExp(Extended x) { return Checked(Rounded(mpfr_exp, x), x, x); }

@@ -17,9 +17,7 @@ TExtendedRange::~TExtendedRange() {
     mpfr_set_emax(emax_);
 }
 
-TMpfrExtended::TMpfrExtended() {
-    Init(ExtendedDigits);
-}
+TMpfrExtended::TMpfrExtended() { Init(ExtendedDigits); }
 
 TMpfrExtended::TMpfrExtended(Extended value) {
     Init(std::numeric_limits<Extended>::digits);

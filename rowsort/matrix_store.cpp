@@ -14,12 +14,8 @@ int CheckedCount(int count, const char* tooLargeMessage) {
 
 } // namespace
 
-void TMatrixStore::SetN(int n) {
-    N = CheckedCount(n, "Число столбцов N должно быть не больше 10");
-}
-void TMatrixStore::SetM(int m) {
-    M = CheckedCount(m, "Число строк M должно быть не больше 10");
-}
+void TMatrixStore::SetN(int n) { N = CheckedCount(n, "Число столбцов N должно быть не больше 10"); }
+void TMatrixStore::SetM(int m) { M = CheckedCount(m, "Число строк M должно быть не больше 10"); }
 
 int TMatrixStore::NextRandom(int range) {
     RandomState = RandomState * 134775813u + 1u;

@@ -16,11 +16,12 @@ public:
     TEdit Edit1{*this, {52, 13, 98, 21}, "Edit1"};
     TEdit Edit2{*this, {52, 46, 98, 21}, "Edit2"};
     TMemo Memo1{*this, {13, 78, 306, 170}, "Memo1", 16744576};
-    TButton Button1{*this,
-                    {95, 261, 138, 44},
-                    "Выполнить!",
-                    [this] { Button1Click(); },
-                    {.Font = TFont{.Height = -19, .Bold = true, .Italic = true}, .HandCursor = true}};
+    TButton Button1{
+        *this,
+        {95, 261, 138, 44},
+        "Выполнить!",
+        [this] { Button1Click(); },
+        {.Font = TFont{.Height = -19, .Bold = true, .Italic = true}, .HandCursor = true}};
 
     void Button1Click();
 

@@ -21,8 +21,7 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Creates the main window and runs its creation handler.
-    template <class TMainForm>
-    TMainForm& CreateForm() {
+    template <class TMainForm> TMainForm& CreateForm() {
         auto form = std::make_unique<TMainForm>();
         TMainForm& created = *form;
         mainForm_ = std::move(form);

@@ -1,10 +1,10 @@
 #include "form.h"
 
 #include "control.h"
-#include "qt/accessible_roles.h"
-#include "qt/error_box.h"
 #include "error_report.h"
 #include "errors.h"
+#include "qt/accessible_roles.h"
+#include "qt/error_box.h"
 #include "qt/qt_color.h"
 #include "qt/qt_font.h"
 #include "qt/window_placement.h"

@@ -35,8 +35,7 @@ std::string TMemoLines::operator[](int index) const {
 }
 
 TMemo::TMemo(TForm& form, const TBounds& bounds, const std::string& text, TColor color)
-    : TControl(form, NewTextBox(color), bounds),
-      Lines(static_cast<QPlainTextEdit*>(Widget())) {
+    : TControl(form, NewTextBox(color), bounds), Lines(static_cast<QPlainTextEdit*>(Widget())) {
     static_cast<QPlainTextEdit*>(Widget())->setPlainText(QString::fromStdString(text));
 }
 

@@ -41,7 +41,8 @@ public:
 
     // Digits with the separator somewhere among them (or nowhere), sign, exponent and spaces.
     std::string RealText(const std::string& digits, int exponent, bool withExponent) {
-        std::string text = std::string(static_cast<std::size_t>(Uniform(0, 1) * Uniform(0, 3)), ' ');
+        std::string text =
+            std::string(static_cast<std::size_t>(Uniform(0, 1) * Uniform(0, 3)), ' ');
         if (Chance(30))
             text += Chance(50) ? "-" : "+";
         const auto point = static_cast<std::size_t>(Uniform(0, static_cast<int>(digits.size())));
@@ -165,7 +166,8 @@ TEST_F(ConversionOracle, ExtremesOfTheRange) {
     for (int n = 0; n < 3000; ++n) {
         CheckText("1,189731495357231765" + gen_.Digits(gen_.Uniform(0, 6), false) + "E4932");
         CheckText("3,36210314311209350" + gen_.Digits(gen_.Uniform(0, 6), false) + "E-4932");
-        CheckText(gen_.Digits(gen_.Uniform(1, 20)) + "E-" + std::to_string(gen_.Uniform(4940, 4990)));
+        CheckText(gen_.Digits(gen_.Uniform(1, 20)) + "E-" +
+                  std::to_string(gen_.Uniform(4940, 4990)));
     }
 }
 
@@ -173,7 +175,8 @@ TEST_F(ConversionOracle, LongMantissasAndExponentsNearTheCutOff) {
     for (int n = 0; n < 5000; ++n) {
         const std::string digits = gen_.Digits(gen_.Uniform(20, 40));
         CheckText(gen_.RealText(digits, gen_.Uniform(480, 499) * (gen_.Chance(50) ? 1 : -1), true));
-        CheckText(gen_.RealText(digits, gen_.Uniform(4900, 4999) * (gen_.Chance(50) ? 1 : -1), true));
+        CheckText(
+            gen_.RealText(digits, gen_.Uniform(4900, 4999) * (gen_.Chance(50) ? 1 : -1), true));
     }
 }
 

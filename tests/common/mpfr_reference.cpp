@@ -45,9 +45,5 @@ Extended Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Extended 
 
 } // namespace
 
-Extended ReferenceLn(Extended x) {
-    return Reference(mpfr_log, x);
-}
-Extended ReferenceExp(Extended x) {
-    return Reference(mpfr_exp, x);
-}
+Extended ReferenceLn(Extended x) { return Reference(mpfr_log, x); }
+Extended ReferenceExp(Extended x) { return Reference(mpfr_exp, x); }

@@ -136,7 +136,10 @@ TEST(StrToFloat, MessageQuotesTheWholeText) {
         {"", "'' is not a valid floating point value"},
         {" x ", "' x ' is not a valid floating point value"},
         {"1E4933", "'1E4933' is not a valid floating point value"},
-        {"1\0" "2"s, "'1\0" "2' is not a valid floating point value"s},
+        {"1\0"
+         "2"s,
+         "'1\0"
+         "2' is not a valid floating point value"s},
     };
     for (const auto& c : cases) {
         try {

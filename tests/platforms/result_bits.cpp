@@ -223,11 +223,10 @@ void Quadrilaterals(TSource& source, int count) {
             point.Y = small ? source.Between(-20, 20) : static_cast<int>(source.Next());
         }
         const TQuadAnalysis result = AnalyseQuad(p[0], p[1], p[2], p[3]);
-        std::printf("quad %d %d %d %d %d %d %d %d: %s %s %s %s verdict %d scale %s", p[0].X,
-                    p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, p[3].X, p[3].Y,
-                    Bits(result.Side12).c_str(), Bits(result.Side23).c_str(),
-                    Bits(result.Side34).c_str(), Bits(result.Side41).c_str(), result.Verdict,
-                    Bits(result.Scale).c_str());
+        std::printf("quad %d %d %d %d %d %d %d %d: %s %s %s %s verdict %d scale %s", p[0].X, p[0].Y,
+                    p[1].X, p[1].Y, p[2].X, p[2].Y, p[3].X, p[3].Y, Bits(result.Side12).c_str(),
+                    Bits(result.Side23).c_str(), Bits(result.Side34).c_str(),
+                    Bits(result.Side41).c_str(), result.Verdict, Bits(result.Scale).c_str());
         for (const TPoint& device : result.Device)
             std::printf(" (%d, %d)", device.X, device.Y);
         std::printf("\n");

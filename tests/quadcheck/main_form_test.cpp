@@ -23,12 +23,18 @@ protected:
             int X, Y;
             TColor Color;
         } pixels[] = {
-            {"top left corner", 100, 0, clBlack},      {"bottom right corner", 300, 200, clBlack},
-            {"top right corner", 300, 0, clBlack},     {"bottom left corner", 100, 200, clBlack},
-            {"left side", 100, 100, clBlack},          {"bottom side", 200, 200, clBlack},
-            {"inside", 200, 100, clRed},               {"inside by the corner", 101, 1, clRed},
-            {"inside by the far corner", 299, 199, clRed}, {"left of it", 99, 100, clWhite},
-            {"right of it", 301, 100, clWhite},        {"below it", 200, 201, clWhite},
+            {"top left corner", 100, 0, clBlack},
+            {"bottom right corner", 300, 200, clBlack},
+            {"top right corner", 300, 0, clBlack},
+            {"bottom left corner", 100, 200, clBlack},
+            {"left side", 100, 100, clBlack},
+            {"bottom side", 200, 200, clBlack},
+            {"inside", 200, 100, clRed},
+            {"inside by the corner", 101, 1, clRed},
+            {"inside by the far corner", 299, 199, clRed},
+            {"left of it", 99, 100, clWhite},
+            {"right of it", 301, 100, clWhite},
+            {"below it", 200, 201, clWhite},
             {"far corner of the picture", 520, 360, clWhite},
         };
         for (const auto& p : pixels) {
@@ -78,9 +84,14 @@ TEST_F(QuadcheckWindow, ScreenReadersNameEachFieldByItsLabelAndThePictureByWhatI
     ExpectFrameNamed(form, "Form1");
     // The X labels stand in one column and the Y labels in the next, beside fields taken in
     // pairs: Label2 labels Edit3, Label5 labels Edit2.
-    ExpectFieldsNamedByLabels({{&form.Edit1, "X1"}, {&form.Edit2, "Y1"}, {&form.Edit3, "X2"},
-                               {&form.Edit4, "Y2"}, {&form.Edit5, "X3"}, {&form.Edit6, "Y3"},
-                               {&form.Edit7, "X4"}, {&form.Edit8, "Y4"}});
+    ExpectFieldsNamedByLabels({{&form.Edit1, "X1"},
+                               {&form.Edit2, "Y1"},
+                               {&form.Edit3, "X2"},
+                               {&form.Edit4, "Y2"},
+                               {&form.Edit5, "X3"},
+                               {&form.Edit6, "Y3"},
+                               {&form.Edit7, "X4"},
+                               {&form.Edit8, "Y4"}});
 
     const QAccessibleInterface* picture = Accessible(form.Image1);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);

@@ -37,7 +37,8 @@ TEST_F(RowsortHostileInput, EachCountGivesAMatrixOrTheExactMessage) {
             if (text.IsRefused || text.IsInteger)
                 EXPECT_TRUE(reports.empty()) << Abbreviated(reports);
             else
-                EXPECT_TRUE(reports == std::vector<std::string>{"'" + held + "' is not a valid integer value."})
+                EXPECT_TRUE(reports == std::vector<std::string>{"'" + held +
+                                                                "' is not a valid integer value."})
                     << Abbreviated(reports);
             ExpectWorking();
         }
@@ -54,7 +55,9 @@ TEST_F(RowsortHostileInput, EachCellGivesAnOrderingOrTheExactMessage) {
         if (text.IsRefused || text.IsReal)
             EXPECT_TRUE(reports.empty()) << Abbreviated(reports);
         else
-            EXPECT_TRUE(reports == std::vector<std::string>{"'" + held + "' is not a valid floating point value."})
+            EXPECT_TRUE(
+                reports ==
+                std::vector<std::string>{"'" + held + "' is not a valid floating point value."})
                 << Abbreviated(reports);
         ExpectWorking();
     }

@@ -39,13 +39,16 @@ TEST_F(RowsortWindow, StartsWithTheFirstMatrixAndOrdersIt) {
     }
     EXPECT_EQ(form.StringGrid1.Cells(0, 0), "Массив \u0410") << "Cyrillic A";
     EXPECT_EQ(form.StringGrid2.Cells(0, 0), "Массив B") << "Latin B";
-    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3), (TCells{{"0", "2", "3"}, {"0", "2", "1"}, {"8", "6", "3"}}));
+    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3),
+              (TCells{{"0", "2", "3"}, {"0", "2", "1"}, {"8", "6", "3"}}));
     EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"", "", ""}, {"", "", ""}, {"", "", ""}}));
 
     Click(form.Button2);
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}));
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
+              (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}));
     Click(form.Button2);
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}))
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
+              (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}))
         << "a second press reloads the given matrix";
     EXPECT_TRUE(errors.Reports.empty());
 }
@@ -53,10 +56,12 @@ TEST_F(RowsortWindow, StartsWithTheFirstMatrixAndOrdersIt) {
 TEST_F(RowsortWindow, SecondBuildShowsTheNextMatrixAndEmptiesTheOrderedOne) {
     Click(form.Button2);
     Click(form.Button1);
-    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3), (TCells{{"4", "0", "2"}, {"0", "8", "9"}, {"4", "0", "3"}}));
+    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3),
+              (TCells{{"4", "0", "2"}, {"0", "8", "9"}, {"4", "0", "3"}}));
     EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"", "", ""}, {"", "", ""}, {"", "", ""}}));
     Click(form.Button2);
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"0", "8", "9"}, {"4", "0", "2"}, {"4", "0", "3"}}));
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
+              (TCells{{"0", "8", "9"}, {"4", "0", "2"}, {"4", "0", "3"}}));
 }
 
 TEST_F(RowsortWindow, TypedValuesTakePartAndShowInDisplayForm) {
@@ -79,7 +84,8 @@ TEST_F(RowsortWindow, ACellThatIsNotRealTextStopsTheComputeAtThatCell) {
 
     TypeIntoCell(form.StringGrid1, 2, 2, "2.5");
     Click(form.Button2);
-    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'2.5' is not a valid floating point value."});
+    EXPECT_EQ(errors.Take(),
+              std::vector<std::string>{"'2.5' is not a valid floating point value."});
 }
 
 TEST_F(RowsortWindow, CountsOfZeroOrLessGiveUpTheHeadersAndDrawNothing) {
@@ -108,7 +114,8 @@ TEST_F(RowsortWindow, BadSecondCountKeepsTheNewFirstCountAndTheGrids) {
     EXPECT_EQ(form.StringGrid1.ColCount(), 4) << "grids unchanged";
     Click(form.Button2);
     EXPECT_TRUE(errors.Reports.empty());
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"8", "6", ""}, {"0", "2", ""}, {"0", "2", ""}}))
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
+              (TCells{{"8", "6", ""}, {"0", "2", ""}, {"0", "2", ""}}))
         << "the new N with the old M";
 }
 
@@ -121,7 +128,8 @@ TEST_F(RowsortWindow, BadFirstCountChangesNothing) {
 
 TEST_F(RowsortWindow, CountsAboveTenAreRefusedLikeBadText) {
     Build("11", "3");
-    EXPECT_EQ(errors.Take(), std::vector<std::string>{"Число столбцов N должно быть не больше 10."});
+    EXPECT_EQ(errors.Take(),
+              std::vector<std::string>{"Число столбцов N должно быть не больше 10."});
     EXPECT_EQ(form.Store.N, 3);
     EXPECT_EQ(form.StringGrid1.ColCount(), 4);
 
@@ -157,14 +165,16 @@ TEST_F(RowsortWindow, CtrlVPastesRowsCopiedWithCtrlCIntoEitherGrid) {
 
     FocusCell(form.StringGrid1, 2, 2);
     PressKey(form.StringGrid1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3), (TCells{{"0", "2", "3"}, {"0", "8", "6"}, {"8", "0", "2"}}))
+    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3),
+              (TCells{{"0", "2", "3"}, {"0", "8", "6"}, {"8", "0", "2"}}))
         << "the block from the second cell on, as much as the counts hold";
 
     FocusCell(form.StringGrid1, 1, 1);
     PressKey(form.StringGrid1, Qt::Key_V, Qt::ControlModifier);
     Click(form.Button2);
     EXPECT_TRUE(errors.Reports.empty());
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}))
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
+              (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}))
         << "ordered rows pasted back order to themselves";
 
     FocusCell(form.StringGrid2, 3, 3);
@@ -194,8 +204,10 @@ TEST_F(RowsortWindow, ScreenReadersNameTheFieldsAndGridsByTheirLabelsAndReadTheH
         const auto labelled = Accessible(*g.Label)->relations(QAccessible::Labelled);
         ASSERT_EQ(labelled.size(), 1);
         EXPECT_EQ(labelled.front().first->object(), g.Grid->Widget()) << "the label is the grid's";
-        EXPECT_EQ(ChildNames(table, QAccessible::ColumnHeader), (std::vector<std::string>{"i=1", "i=2", "i=3"}));
-        EXPECT_EQ(ChildNames(table, QAccessible::RowHeader), (std::vector<std::string>{"j=1", "j=2", "j=3"}));
+        EXPECT_EQ(ChildNames(table, QAccessible::ColumnHeader),
+                  (std::vector<std::string>{"i=1", "i=2", "i=3"}));
+        EXPECT_EQ(ChildNames(table, QAccessible::RowHeader),
+                  (std::vector<std::string>{"j=1", "j=2", "j=3"}));
     }
     EXPECT_EQ(Name(Accessible(form.StringGrid1)->tableInterface()->cellAt(2, 0)), "8");
 }

@@ -57,7 +57,8 @@ TEST(BuildMatrix, FillsColumnByColumnAndClearsB) {
     store.N = 2;
     store.M = 3;
     store.BuildMatrix([&](int i, int j, int) { order.emplace_back(i, j); });
-    EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}));
+    EXPECT_EQ(order,
+              (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}));
     EXPECT_EQ(store.B[2][3], 0);
 }
 
@@ -85,8 +86,12 @@ TEST(OrderRows, OrdersByLargestElementWithTiesInScanOrder) {
         {"single column", {{1}, {3}, {2}}, {{3}, {2}, {1}}},
         {"all zero rows", {{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}},
         {"fractions", {{0.25L, 0.5L}, {0.75L, 0}}, {{0.75L, 0}, {0.25L, 0.5L}}},
-        {"negative rows each appear once", {{-1, -2}, {-3, -4}, {-5, -6}}, {{-1, -2}, {-3, -4}, {-5, -6}}},
-        {"negative rows in descending order", {{-5, -6}, {-1, -2}, {-3, -4}}, {{-1, -2}, {-3, -4}, {-5, -6}}},
+        {"negative rows each appear once",
+         {{-1, -2}, {-3, -4}, {-5, -6}},
+         {{-1, -2}, {-3, -4}, {-5, -6}}},
+        {"negative rows in descending order",
+         {{-5, -6}, {-1, -2}, {-3, -4}},
+         {{-1, -2}, {-3, -4}, {-5, -6}}},
         {"mixed signs", {{-1, 4}, {-7, -2}, {3, 0}}, {{-1, 4}, {3, 0}, {-7, -2}}},
     };
     for (const auto& c : cases) {
@@ -137,7 +142,8 @@ TEST(OrderRows, MatchesZeroMarkingWheneverNoValueIsBelowZero) {
         const int n = std::uniform_int_distribution<int>(1, 10)(rng);
         const int m = std::uniform_int_distribution<int>(1, 10)(rng);
         const int top = std::uniform_int_distribution<int>(0, 9)(rng); // small tops make ties
-        TRows given(static_cast<std::size_t>(m), std::vector<Extended>(static_cast<std::size_t>(n)));
+        TRows given(static_cast<std::size_t>(m),
+                    std::vector<Extended>(static_cast<std::size_t>(n)));
         for (auto& row : given)
             for (auto& cell : row)
                 cell = std::uniform_int_distribution<int>(0, top)(rng);
@@ -180,7 +186,11 @@ TEST(MatrixStore, RefusesCountsAboveTenAndKeepsTheCountItHad) {
 }
 
 TEST(MatrixStore, CountsOutsideTheStoreStayInside) {
-    for (const auto& [n, m] : {std::pair{11, 3}, {3, 11}, {1000000, 1000000}, {-5, 3}, {0, 0},
+    for (const auto& [n, m] : {std::pair{11, 3},
+                               {3, 11},
+                               {1000000, 1000000},
+                               {-5, 3},
+                               {0, 0},
                                {-2147483647 - 1, 2147483647}}) {
         TMatrixStore store;
         store.N = n;

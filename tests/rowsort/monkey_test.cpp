@@ -97,10 +97,12 @@ TEST_F(RowsortMonkey, RandomActionsKeepTheOrderingSound) {
         case 5:
             if (form.StringGrid1.ColCount() > form.StringGrid1.FixedCols() &&
                 form.StringGrid1.RowCount() > form.StringGrid1.FixedRows()) {
-                const int col = form.StringGrid1.FixedCols() +
-                                Pick(rng, form.StringGrid1.ColCount() - form.StringGrid1.FixedCols());
-                const int row = form.StringGrid1.FixedRows() +
-                                Pick(rng, form.StringGrid1.RowCount() - form.StringGrid1.FixedRows());
+                const int col =
+                    form.StringGrid1.FixedCols() +
+                    Pick(rng, form.StringGrid1.ColCount() - form.StringGrid1.FixedCols());
+                const int row =
+                    form.StringGrid1.FixedRows() +
+                    Pick(rng, form.StringGrid1.RowCount() - form.StringGrid1.FixedRows());
                 const std::string text = RandomFieldText(rng);
                 clock.Run([&] {
                     pasted = PasteIntoCellFollowsTheLengthRule(form.StringGrid1, col, row, text);

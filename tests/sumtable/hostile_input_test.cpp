@@ -39,7 +39,9 @@ TEST_F(SumtableHostileInput, EachFieldGivesLinesOrTheExactMessageAndTheWindowCar
                 EXPECT_TRUE(reports.empty() || (reports.size() == 1 && IsFault(reports[0])))
                     << Abbreviated(reports);
             } else {
-                EXPECT_TRUE(reports == std::vector<std::string>{"'" + held + "' is not a valid floating point value."})
+                EXPECT_TRUE(
+                    reports ==
+                    std::vector<std::string>{"'" + held + "' is not a valid floating point value."})
                     << Abbreviated(reports);
                 EXPECT_EQ(form.Memo1.Lines.Count(), before);
             }

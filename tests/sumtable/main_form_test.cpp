@@ -50,7 +50,8 @@ TEST_F(SumtableWindow, StartsReadyAndEachPressAppendsTheElevenLines) {
 TEST_F(SumtableWindow, UnderAPointSeparatorTheStartingTextIsRefused) {
     SetDecimalSeparator(".");
     Click(form.Button1);
-    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'0,1' is not a valid floating point value."});
+    EXPECT_EQ(errors.Take(),
+              std::vector<std::string>{"'0,1' is not a valid floating point value."});
     EXPECT_EQ(form.Memo1.Lines.Count(), 0);
 
     Run("0.1", "1");

@@ -7,10 +7,10 @@
 
 struct THostileText {
     const char* Name;
-    std::string Bytes;   // as another program puts them on the clipboard, not always valid UTF-8
-    bool IsInteger;      // integer text, as it arrives
-    bool IsReal;         // real text with "," as the decimal separator, as it arrives
-    bool IsRefused;      // longer than a field holds: refused whole, the field keeps its text
+    std::string Bytes; // as another program puts them on the clipboard, not always valid UTF-8
+    bool IsInteger;    // integer text, as it arrives
+    bool IsReal;       // real text with "," as the decimal separator, as it arrives
+    bool IsRefused;    // longer than a field holds: refused whole, the field keeps its text
 };
 
 const std::vector<THostileText>& HostileTexts();

@@ -35,9 +35,7 @@ void ShowActive(TForm& form) {
     (void)QTest::qWaitForWindowActive(form.Widget());
 }
 
-void Click(const TControl& control) {
-    QTest::mouseClick(control.Widget(), Qt::LeftButton);
-}
+void Click(const TControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
 
 void TypeInto(const TControl& edit, const std::string& text) {
     auto* line = static_cast<QLineEdit*>(edit.Widget());
@@ -53,14 +51,12 @@ namespace {
 
 // Keys go to the window as the window system delivers them, so shortcuts and editors see them
 // as they would a user's.
-QWindow* WindowOf(const TControl& control) {
-    return control.Widget()->window()->windowHandle();
-}
+QWindow* WindowOf(const TControl& control) { return control.Widget()->window()->windowHandle(); }
 
 void TypeText(QWindow* window, const QString& text) {
     for (const QChar ch : text) {
-        const auto key = ch.unicode() < 0x80 ? static_cast<Qt::Key>(ch.toUpper().unicode())
-                                               : Qt::Key_unknown;
+        const auto key =
+            ch.unicode() < 0x80 ? static_cast<Qt::Key>(ch.toUpper().unicode()) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, window, key, QString(ch), Qt::NoModifier);
     }
 }
@@ -221,9 +217,7 @@ void ExpectTabCycle(const std::vector<const TControl*>& order) {
     walk(Qt::ShiftModifier, "Shift+Tab");
 }
 
-std::string Decoded(const std::string& bytes) {
-    return FromUtf8(bytes).toStdString();
-}
+std::string Decoded(const std::string& bytes) { return FromUtf8(bytes).toStdString(); }
 
 std::string Arriving(const std::string& bytes) {
     QString text = FromUtf8(bytes);
@@ -245,7 +239,11 @@ std::string ArrivingInCell(const std::string& bytes) {
 std::string Abbreviated(const std::vector<std::string>& texts) {
     std::string list = "{";
     for (const std::string& text : texts)
-        list += " [" + (text.size() > 80 ? text.substr(0, 60) + "...(" + std::to_string(text.size()) + " bytes)" : text) + "]";
+        list += " [" +
+                (text.size() > 80
+                     ? text.substr(0, 60) + "...(" + std::to_string(text.size()) + " bytes)"
+                     : text) +
+                "]";
     return list + " }";
 }
 

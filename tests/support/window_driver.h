@@ -36,8 +36,7 @@ struct TErrorRecorder {
 void ShowActive(TForm& form);
 
 // A fixture holding a program's window as it stands after start-up, its error reports recorded.
-template <class TMainForm>
-class TOpenWindow : public ::testing::Test {
+template <class TMainForm> class TOpenWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         form.SetErrorReporter(errors.Reporter());

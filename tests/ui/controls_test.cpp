@@ -72,11 +72,11 @@ TEST(Image, PolygonFillsWithTheBrushOutlinesWithTheOnePixelPenAndClips) {
         int X, Y;
         TColor Color;
     } pixels[] = {
-        {"outside left", 9, 15, clWhite},    {"outside right", 31, 15, clWhite},
-        {"outside above", 20, 4, clWhite},   {"outside below", 20, 26, clWhite},
-        {"top left corner", 10, 5, clBlack}, {"bottom right corner", 30, 25, clBlack},
-        {"left edge", 10, 15, clBlack},      {"right edge", 30, 15, clBlack},
-        {"top edge", 20, 5, clBlack},        {"bottom edge", 20, 25, clBlack},
+        {"outside left", 9, 15, clWhite},     {"outside right", 31, 15, clWhite},
+        {"outside above", 20, 4, clWhite},    {"outside below", 20, 26, clWhite},
+        {"top left corner", 10, 5, clBlack},  {"bottom right corner", 30, 25, clBlack},
+        {"left edge", 10, 15, clBlack},       {"right edge", 30, 15, clBlack},
+        {"top edge", 20, 5, clBlack},         {"bottom edge", 20, 25, clBlack},
         {"inside near corner", 11, 6, clRed}, {"inside far corner", 29, 24, clRed},
     };
     for (const auto& p : pixels) {

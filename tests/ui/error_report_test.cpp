@@ -65,9 +65,7 @@ TEST(ErrorReport, ReportsAnyErrorIncludingOnesFromTheCreationHandler) {
     }
 }
 
-TEST(ErrorReport, TitleIsTheProgramNameByTheTitleRule) {
-    EXPECT_EQ(ReportTitle(), "ui_tests");
-}
+TEST(ErrorReport, TitleIsTheProgramNameByTheTitleRule) { EXPECT_EQ(ReportTitle(), "ui_tests"); }
 
 // The real box: modal, critical icon, the text, one OK button; Ctrl+C copies title and text. A
 // screen reader finds an alert named by the title, with the message as its description and as
@@ -167,8 +165,7 @@ TEST(ErrorBox, AShortenedMessageIsCutBetweenCharacters) {
         {"emoji, each a surrogate pair", "'", QString::fromUtf8("\U0001F600")},
         {"letters with a combining accent", "'", QString::fromUtf8("e\u0301")},
         {"flags, cut inside a surrogate pair", "'", QString::fromUtf8("\U0001F1F7\U0001F1FA")},
-        {"flags, cut between the two of a pair", "'x",
-         QString::fromUtf8("\U0001F1F7\U0001F1FA")},
+        {"flags, cut between the two of a pair", "'x", QString::fromUtf8("\U0001F1F7\U0001F1FA")},
         {"emoji joined by zero-width joiners", "'",
          QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467")},
     };

@@ -148,16 +148,16 @@ TEST_F(LineEdit, APasteEndingInOneLineBreakArrivesWithoutIt) {
         {"a carriage return alone is kept", "0,5\r", "0,5\r", true},
         {"a line break inside is kept", "1\n2", "1\n2", false},
         {"the second of two lines loses its line break", "1\n2\n", "1\n2", false},
-        {"the line break does not count against the limit",
-         QString(TextLimit - 2, u'5') + "\n", QString(TextLimit - 2, u'5'), true},
+        {"the line break does not count against the limit", QString(TextLimit - 2, u'5') + "\n",
+         QString(TextLimit - 2, u'5'), true},
     };
     for (const TInsertion& paste : Pastes) {
         for (const bool inCell : {false, true}) {
             for (const auto& p : pastes) {
                 if (inCell && (!paste.OffscreenInCells || !p.OneCell))
                     continue;
-                SCOPED_TRACE(std::string(paste.Name) + (inCell ? ", in a cell: " : ", in a field: ") +
-                             p.Name);
+                SCOPED_TRACE(std::string(paste.Name) +
+                             (inCell ? ", in a cell: " : ", in a field: ") + p.Name);
                 QLineEdit* edit = inCell ? Cell("12") : Field("12");
                 ASSERT_NE(edit, nullptr);
                 paste.Insert(edit, p.Pasted);

@@ -121,21 +121,37 @@ TEST_F(StringGrid, CtrlVPastesTabSeparatedRowsFromTheCurrentCellWithinTheCounts)
         TCells Cells; // the ordinary cells 1 ... 3 of rows 1 and 2 after the paste
     } pastes[] = {
         {"one value", 2, 1, "x", {{"1:1", "x", "3:1"}, {"1:2", "2:2", "3:2"}}},
-        {"one value with a terminal's line break", 2, 1, "x\n",
+        {"one value with a terminal's line break",
+         2,
+         1,
+         "x\n",
          {{"1:1", "x", "3:1"}, {"1:2", "2:2", "3:2"}}},
-        {"a block as Ctrl+C copies it", 1, 1, "a\tb\nc\td\n",
+        {"a block as Ctrl+C copies it",
+         1,
+         1,
+         "a\tb\nc\td\n",
          {{"a", "b", "3:1"}, {"c", "d", "3:2"}}},
-        {"rows ended by a carriage return and line break, the last by nothing", 2, 1,
-         "a\tb\r\nc\td", {{"1:1", "a", "b"}, {"1:2", "c", "d"}}},
-        {"a carriage return ending the last row is a value's", 3, 2, "a\r",
+        {"rows ended by a carriage return and line break, the last by nothing",
+         2,
+         1,
+         "a\tb\r\nc\td",
+         {{"1:1", "a", "b"}, {"1:2", "c", "d"}}},
+        {"a carriage return ending the last row is a value's",
+         3,
+         2,
+         "a\r",
          {{"1:1", "2:1", "3:1"}, {"1:2", "2:2", "a\r"}}},
-        {"rows of different lengths", 1, 1, "a\nb\tc\td\n",
-         {{"a", "2:1", "3:1"}, {"b", "c", "d"}}},
-        {"empty values empty their cells", 2, 1, "\t\n\n",
-         {{"1:1", "", ""}, {"1:2", "", "3:2"}}},
-        {"a block past the last column and row lands in part", 3, 2, "a\tb\nc\td\n",
+        {"rows of different lengths", 1, 1, "a\nb\tc\td\n", {{"a", "2:1", "3:1"}, {"b", "c", "d"}}},
+        {"empty values empty their cells", 2, 1, "\t\n\n", {{"1:1", "", ""}, {"1:2", "", "3:2"}}},
+        {"a block past the last column and row lands in part",
+         3,
+         2,
+         "a\tb\nc\td\n",
          {{"1:1", "2:1", "3:1"}, {"1:2", "2:2", "a"}}},
-        {"an empty clipboard changes nothing", 1, 1, "",
+        {"an empty clipboard changes nothing",
+         1,
+         1,
+         "",
          {{"1:1", "2:1", "3:1"}, {"1:2", "2:2", "3:2"}}},
     };
     for (const auto& p : pastes) {
@@ -194,7 +210,8 @@ TEST_F(StringGrid, InAnOpenCellOneValuePastesIntoTheCellAndABlockIntoTheGrid) {
 TEST_F(StringGrid, ScreenReadersReadTheHeaderCellsAndTheCornerAsTheDescription) {
     const QAccessibleInterface* table = Accessible(form.Grid1);
     EXPECT_EQ(table->role(), QAccessible::Table);
-    EXPECT_EQ(ChildNames(table, QAccessible::ColumnHeader), (std::vector<std::string>{"1:0", "2:0", "3:0"}));
+    EXPECT_EQ(ChildNames(table, QAccessible::ColumnHeader),
+              (std::vector<std::string>{"1:0", "2:0", "3:0"}));
     EXPECT_EQ(ChildNames(table, QAccessible::RowHeader), (std::vector<std::string>{"0:1", "0:2"}));
     EXPECT_EQ(Description(table), "0:0");
     form.Grid1.SetCell(0, 0, "corner");

@@ -14,7 +14,14 @@
 
 class TTestForm : public TForm {
 public:
-    TTestForm() : TForm({.Caption = "Test", .Left = 10, .Top = 10, .Width = 600, .Height = 420, .Color = clBtnFace, .Font = {}}) {}
+    TTestForm()
+        : TForm({.Caption = "Test",
+                 .Left = 10,
+                 .Top = 10,
+                 .Width = 600,
+                 .Height = 420,
+                 .Color = clBtnFace,
+                 .Font = {}}) {}
 
     TLabel Label1{*this, {8, 8, 40, 13}, "Label1"};
     TEdit Edit1{*this, {8, 30, 100, 21}, "Edit1"};

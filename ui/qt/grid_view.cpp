@@ -73,7 +73,8 @@ QList<QStringList> TabSeparatedRows(const QString& text, int rows, int cols) {
 void SetUpHeader(QHeaderView* header) {
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(1);
-    header->setDefaultSectionSize(header->orientation() == Qt::Horizontal ? ColumnWidth : RowHeight);
+    header->setDefaultSectionSize(header->orientation() == Qt::Horizontal ? ColumnWidth
+                                                                          : RowHeight);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setDefaultAlignment(TextAlignment);
@@ -164,8 +165,7 @@ private:
     const TGridCells& cells_;
 };
 
-TGridView::TGridView()
-    : model_(new TGridModel(cells_)), corner_(new TGridCorner(cells_, this)) {
+TGridView::TGridView() : model_(new TGridModel(cells_)), corner_(new TGridCorner(cells_, this)) {
     model_->setParent(this);
     setModel(model_);
     setItemDelegate(new TCellDelegate(this));
@@ -269,11 +269,11 @@ void TGridView::PasteBlock(const QString& text, QWidget* editor) {
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     for (int row = 0; row < rows.size(); ++row)
         for (int col = 0; col < rows[row].size(); ++col)
-            model_->setData(model_->index(start.row() + row, start.column() + col),
-                            rows[row][col], Qt::EditRole);
+            model_->setData(model_->index(start.row() + row, start.column() + col), rows[row][col],
+                            Qt::EditRole);
     // What was pasted is left selected, so the user sees where the block went.
-    const QModelIndex end = model_->index(start.row() + int(rows.size()) - 1,
-                                          start.column() + int(widest) - 1);
+    const QModelIndex end =
+        model_->index(start.row() + int(rows.size()) - 1, start.column() + int(widest) - 1);
     selectionModel()->select(QItemSelection(start, end), QItemSelectionModel::ClearAndSelect);
 }
 

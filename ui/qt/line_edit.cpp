@@ -44,9 +44,9 @@ QString WithoutFinalLineBreak(const QString& text) {
 }
 
 void TellTooLongRefused(QWidget* widget, QPoint at) {
-    TellRefusal(
-        widget, at,
-        QString("Not inserted: the text would be longer than %1 characters.").arg(TLineEdit::MaxLength));
+    TellRefusal(widget, at,
+                QString("Not inserted: the text would be longer than %1 characters.")
+                    .arg(TLineEdit::MaxLength));
 }
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {

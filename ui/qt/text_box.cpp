@@ -17,9 +17,7 @@ const QString InsertionRefused = QString("Not inserted: a line would be longer t
 const QString JoinUndone =
     QString("Undone: a line would be longer than %1 characters.").arg(TTextBox::MaxLineLength);
 
-bool IsLineBreak(QChar ch) {
-    return ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator;
-}
+bool IsLineBreak(QChar ch) { return ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator; }
 
 // The longest line made by putting text between the before characters and the after characters
 // of one line. A line break is any of the characters Qt starts a new line at.
