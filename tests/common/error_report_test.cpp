@@ -42,11 +42,7 @@ TEST(ApplicationTitle, IsTheFileNameUpToTheFirstDotWithEveryLaterCharacterLowerC
         {"Cyrillic capitals", "/usr/bin/ТАБЛИЦА.Exe", "Таблица"},
         {"Latin-1 accents, the first kept", "ÉTÉ.bin", "Été"},
         {"lower-case first letter stays", "éTÉ", "été"},
-        {"bytes that are not UTF-8 kept",
-         "AB\xFF\xC3"
-         "CD",
-         "Ab\xFF\xC3"
-         "cd"},
+        {"bytes that are not UTF-8 kept", "AB\377\303CD", "Ab\377\303cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -82,10 +82,7 @@ TEST(StrToInt, MessageQuotesTheWholeText) {
         {"", "'' is not a valid integer value"},
         {"  1 ", "'  1 ' is not a valid integer value"},
         {"Edit1", "'Edit1' is not a valid integer value"},
-        {"1\0"
-         "2"s,
-         "'1\0"
-         "2' is not a valid integer value"s},
+        {"1\0002"s, "'1\0002' is not a valid integer value"s},
     };
     for (const auto& c : cases) {
         try {

@@ -136,10 +136,7 @@ TEST(StrToFloat, MessageQuotesTheWholeText) {
         {"", "'' is not a valid floating point value"},
         {" x ", "' x ' is not a valid floating point value"},
         {"1E4933", "'1E4933' is not a valid floating point value"},
-        {"1\0"
-         "2"s,
-         "'1\0"
-         "2' is not a valid floating point value"s},
+        {"1\0002"s, "'1\0002' is not a valid floating point value"s},
     };
     for (const auto& c : cases) {
         try {

@@ -47,11 +47,7 @@ const std::vector<THostileText>& HostileTexts() {
          false, true, false},
         {"zero-width spaces before digits", Repeated("\xE2\x80\x8B", 3000) + "123", false, false,
          false},
-        {"NUL character",
-         std::string("1\0"
-                     "2",
-                     3),
-         false, false, false},
+        {"NUL character", std::string("1\0002", 3), false, false, false},
         {"invalid UTF-8", "\xC3\x28\xFF\xFE", false, false, false},
         {"emoji", "\xF0\x9F\x98\x80", false, false, false},
         {"one past the largest integer", "2147483648", false, true, false},
