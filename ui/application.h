@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form.h"
+#include "program_start.h"
 
 #include <memory>
 
@@ -54,3 +55,15 @@ QIcon ProgramIcon(const QString& name, const QString& ownCopy);
 // Keeps the separator current: re-reads it whenever the application hears of a locale change.
 // The watcher lives as long as the returned object.
 std::unique_ptr<QObject> WatchLocale();
+
+// A program's whole start: answers --help, --version, a mistaken option or a missing display
+// without a window; otherwise initialises the application, creates the main window (running its
+// creation handler) and runs the message loop until the window is closed.
+template <class TMainForm> int RunProgram(const TProgramInfo& program, int argc, char** argv) {
+    const TStartOutcome start = AnswerBeforeWindow(program, argc, argv);
+    if (start.ExitStatus)
+        return *start.ExitStatus;
+    TApplication Application(argc, argv);
+    Application.CreateForm<TMainForm>();
+    return Application.Run();
+}
