@@ -3,8 +3,6 @@
 #include "errors.h"
 #include "mpfr_extended.h"
 
-#include <cmath>
-
 namespace {
 
 using TUnaryOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
@@ -27,9 +25,9 @@ Extended Rounded(TBinaryOp op, Extended a, Extended b) {
 
 // Checks the result of one step whose operands were a and b.
 Extended Checked(Extended result, Extended a, Extended b) {
-    if (std::isnan(result) && !std::isnan(a) && !std::isnan(b))
+    if (result.IsNan() && !a.IsNan() && !b.IsNan())
         RaiseInvalidOp();
-    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b))
+    if (result.IsInfinite() && a.IsFinite() && b.IsFinite())
         RaiseOverflow();
     return result;
 }
@@ -41,8 +39,8 @@ Extended CheckedSub(Extended a, Extended b) { return Checked(Rounded(mpfr_sub, a
 Extended CheckedMul(Extended a, Extended b) { return Checked(Rounded(mpfr_mul, a, b), a, b); }
 
 Extended CheckedDiv(Extended a, Extended b) {
-    if (b == 0) {
-        if (a == 0 || std::isnan(a))
+    if (b.IsZero()) {
+        if (a.IsZero() || a.IsNan())
             RaiseInvalidOp();
         RaiseZeroDivide();
     }
@@ -52,9 +50,9 @@ Extended CheckedDiv(Extended a, Extended b) {
 Extended CheckedSqrt(Extended x) { return Checked(Rounded(mpfr_sqrt, x), x, x); }
 
 Extended CheckedLn(Extended x) {
-    if (x == 0)
+    if (x.IsZero())
         RaiseZeroDivide();
-    if (x < 0 || std::isnan(x))
+    if (x.Negative() || x.IsNan())
         RaiseInvalidOp();
     return Rounded(mpfr_log, x);
 }

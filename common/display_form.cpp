@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -33,7 +32,7 @@ TDecimalParts DisplayDigits(Extended value) {
     TDecimalParts parts;
     // Zero and denormals (too small for a full 64-bit significand) show as "0"; infinities and
     // NaN have no digits either.
-    if (!std::isfinite(value) || std::fabs(value) < ExtendedMinNormal)
+    if (!value.IsFinite() || value.Exponent() == 0)
         return parts;
     const TDecimalParts exact = SignificantDigits(value, ExactDigits);
     std::uint64_t digits = 0;
@@ -89,10 +88,10 @@ std::string JoinDecimal(const TDecimalParts& parts, std::string_view separator) 
 }
 
 std::string FloatToStr(Extended value, std::string_view separator) {
-    if (std::isnan(value))
+    if (value.IsNan())
         return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    if (value.IsInfinite())
+        return value.Negative() ? "-INF" : "INF";
     return JoinDecimal(DisplayDigits(value), separator);
 }
 

@@ -4,9 +4,15 @@
 
 #include "extended.h"
 
+// MPFR declares its intmax_t functions only when asked to.
+#define MPFR_USE_INTMAX_T
 #include <mpfr.h>
 
-#include <limits>
+// Sets rop, of 64 bits or more, to exactly the given value.
+void ExtendedToMpfr(mpfr_ptr rop, Extended value);
+// The value of op, which must already be one of the format's: at most 64 significant bits, in
+// its exponent range, and as coarse as its denormals where it is that small.
+Extended ExtendedFromMpfr(mpfr_srcptr op);
 
 // The 80-bit format's exponent range for as long as it lives, restoring the thread's earlier
 // range afterwards, so that other MPFR users (such as tests computing a reference at high
@@ -29,9 +35,7 @@ private:
 class TMpfrExtended {
 public:
     TMpfrExtended();
-    // Exactly the given value. Where long double is wider, a value with bits beyond the 80-bit
-    // format's (which only a native operation could make) is kept whole too, so that such a
-    // slip changes results and the cross-processor comparison sees it.
+    // Exactly the given value.
     explicit TMpfrExtended(Extended value);
     TMpfrExtended(const TMpfrExtended&) = delete;
     TMpfrExtended& operator=(const TMpfrExtended&) = delete;
@@ -45,12 +49,9 @@ public:
     Extended Round(int ternary);
 
 private:
-    void Init(mpfr_prec_t precision);
-
     // The significand lives here rather than on the heap (MPFR's custom interface), which
     // nearly halves the time of an operation; so the number is never copied or moved.
-    static constexpr int Limbs =
-        (std::numeric_limits<Extended>::digits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+    static constexpr int Limbs = (Extended::Digits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
     mp_limb_t limbs_[Limbs];
     mpfr_t value_;
 };

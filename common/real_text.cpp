@@ -4,7 +4,6 @@
 #include "errors.h"
 #include "mpfr_extended.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -122,15 +121,15 @@ TDecimal Normalise(const TRealParts& parts) {
 std::optional<Extended> Evaluate(const TRealParts& parts) {
     const TDecimal decimal = Normalise(parts);
     if (decimal.Digits.empty())
-        return parts.Negative ? -0.0L : 0.0L;
+        return Extended::FromFields(parts.Negative, 0, 0);
     const std::string plain = decimal.Digits + 'e' + std::to_string(decimal.Scale);
     const TExtendedRange range;
     TMpfrExtended value;
     const Extended magnitude =
         value.Round(mpfr_strtofr(value.Get(), plain.c_str(), nullptr, 10, MPFR_RNDN));
-    if (std::isinf(magnitude))
+    if (magnitude.IsInfinite())
         return std::nullopt;
-    return parts.Negative ? -magnitude : magnitude;
+    return parts.Negative ? magnitude.Negated() : magnitude;
 }
 
 } // namespace

@@ -3,22 +3,33 @@
 #include "checked_math.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace {
 
-// Products of two coordinate differences need up to 66 bits.
-__extension__ using TWide = __int128;
-
 std::int64_t Diff(int a, int b) { return std::int64_t{a} - b; }
+
+// A product of two coordinate differences, whose magnitude (below 2^64, as each difference is
+// below 2^32) fits an unsigned 64-bit integer.
+struct TProduct {
+    bool Negative = false;
+    std::uint64_t Magnitude = 0;
+};
+
+std::uint64_t Magnitude(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+TProduct Product(std::int64_t a, std::int64_t b) {
+    return {(a < 0) != (b < 0), Magnitude(a) * Magnitude(b)};
+}
 
 // |PQ| from the squared length. The sum is formed in extended, which is exact while it stays
 // below 2^64, far beyond the supported coordinates; no step can fault.
 Extended SideLength(TPoint p, TPoint q) {
-    const auto dx = static_cast<Extended>(Diff(p.X, q.X));
-    const auto dy = static_cast<Extended>(Diff(p.Y, q.Y));
+    const Extended dx = Diff(p.X, q.X);
+    const Extended dy = Diff(p.Y, q.Y);
     return CheckedSqrt(CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy)));
 }
 
@@ -29,27 +40,27 @@ bool Parallel(TPoint a, TPoint b, TPoint c, TPoint d) {
     const std::int64_t dxCD = Diff(d.X, c.X);
     if (dxAB == 0 || dxCD == 0)
         return dxAB == 0 && dxCD == 0;
-    const Extended slopeAB =
-        CheckedDiv(static_cast<Extended>(Diff(b.Y, a.Y)), static_cast<Extended>(dxAB));
-    const Extended slopeCD =
-        CheckedDiv(static_cast<Extended>(Diff(d.Y, c.Y)), static_cast<Extended>(dxCD));
+    const Extended slopeAB = CheckedDiv(Diff(b.Y, a.Y), dxAB);
+    const Extended slopeCD = CheckedDiv(Diff(d.Y, c.Y), dxCD);
     return slopeAB == slopeCD;
 }
 
+// The sum of the two products is zero when both are, or when they have opposite signs and the
+// same magnitude; so the sum, which may need 66 bits, is never formed.
 bool RightAngleAt(TPoint corner, TPoint before, TPoint after) {
-    const TWide dot = TWide{Diff(corner.X, after.X)} * Diff(corner.X, before.X) +
-                      TWide{Diff(corner.Y, after.Y)} * Diff(corner.Y, before.Y);
-    return dot == 0;
+    const TProduct x = Product(Diff(corner.X, after.X), Diff(corner.X, before.X));
+    const TProduct y = Product(Diff(corner.Y, after.Y), Diff(corner.Y, before.Y));
+    if (x.Magnitude == 0 || y.Magnitude == 0)
+        return x.Magnitude == y.Magnitude;
+    return x.Negative != y.Negative && x.Magnitude == y.Magnitude;
 }
 
-// Every step is exact: the scale is an integer, and a product of two 32-bit integers plus the
-// offset fits the 64-bit significand.
+// Every step is exact: the scale is an integer, and a product of two 32-bit integers fits the
+// 64-bit significand and, with the offset, a 64-bit integer.
 int DeviceCoordinate(int coordinate, Extended scale, int offset) {
-    const Extended product =
-        CheckedAdd(std::trunc(CheckedMul(static_cast<Extended>(coordinate), scale)), offset);
-    constexpr Extended low = std::numeric_limits<int>::min();
-    constexpr Extended high = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(product, low, high));
+    const std::int64_t point = TruncSaturated(CheckedMul(coordinate, scale)) + offset;
+    return static_cast<int>(std::clamp<std::int64_t>(point, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 } // namespace

@@ -21,8 +21,7 @@ Extended SeriesSum(Extended x) {
         if (k > 0)
             factorial *= k;
         const Extended p = CheckedExp(CheckedMul(k, lnT));
-        const Extended term = CheckedDiv(CheckedMul(p, static_cast<Extended>(k * k + 1)),
-                                         static_cast<Extended>(factorial));
+        const Extended term = CheckedDiv(CheckedMul(p, k * k + 1), factorial);
         s = CheckedAdd(term, s);
     }
     return s;

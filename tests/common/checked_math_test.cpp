@@ -2,16 +2,15 @@
 // 80-bit format, and ln and exp rounded as exactly as the rest.
 #include "checked_math.h"
 #include "errors.h"
+#include "extended_values.h"
 #include "mpfr_reference.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <random>
@@ -20,21 +19,12 @@
 namespace {
 
 // The 80-bit format's largest finite value and smallest denormal.
-constexpr Extended Max = 0xf.fffffffffffffffp+16380L;
-constexpr Extended Tiny = 0x1p-16445L;
+const Extended Max = HexValue("0xf.fffffffffffffffp+16380");
+const Extended Tiny = HexValue("0x1p-16445");
+const Extended Half = HexValue("0x1p-1");
+const Extended MinusZero = Extended(0).Negated();
 
-std::string Hex(Extended value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%La", value);
-    return text;
-}
-
-// Equal as 80-bit values, telling zeros apart by sign; NaN equals NaN.
-bool SameValue(Extended a, Extended b) {
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return a == b && std::signbit(a) == std::signbit(b);
-}
+std::string Hex(Extended value) { return HexText(value); }
 
 // A step and the value it must give, named by what it probes.
 struct TStepCase {
@@ -67,24 +57,24 @@ TEST(CheckedMath, RaisesTheFaultsWithTheirMessages) {
         std::function<Extended()> Step;
         std::string Message;
     } cases[] = {
-        {"ln of zero", [] { return CheckedLn(0.0L); }, ZeroDivideMessage},
-        {"ln of minus zero", [] { return CheckedLn(-0.0L); }, ZeroDivideMessage},
-        {"ln below zero", [] { return CheckedLn(-1.0L); }, InvalidOpMessage},
+        {"ln of zero", [] { return CheckedLn(0); }, ZeroDivideMessage},
+        {"ln of minus zero", [] { return CheckedLn(MinusZero); }, ZeroDivideMessage},
+        {"ln below zero", [] { return CheckedLn(-1); }, InvalidOpMessage},
         {"ln of a denormal is fine", [] { return CheckedLn(Tiny); }, ""},
-        {"exp overflow", [] { return CheckedExp(11357.0L); }, OverflowMessage},
-        {"exp just in range", [] { return CheckedExp(11356.0L); }, ""},
-        {"exp underflow is silent", [] { return CheckedExp(-20000.0L); }, ""},
+        {"exp overflow", [] { return CheckedExp(11357); }, OverflowMessage},
+        {"exp just in range", [] { return CheckedExp(11356); }, ""},
+        {"exp underflow is silent", [] { return CheckedExp(-20000); }, ""},
         {"sum overflow", [] { return CheckedAdd(Max, Max); }, OverflowMessage},
-        {"sum halfway past the largest overflows", [] { return CheckedAdd(Max, 0x1p16319L); },
-         OverflowMessage},
-        {"difference overflow", [] { return CheckedSub(Max, -Max); }, OverflowMessage},
-        {"product overflow", [] { return CheckedMul(Max, 2.0L); }, OverflowMessage},
+        {"sum halfway past the largest overflows",
+         [] { return CheckedAdd(Max, HexValue("0x1p16319")); }, OverflowMessage},
+        {"difference overflow", [] { return CheckedSub(Max, Max.Negated()); }, OverflowMessage},
+        {"product overflow", [] { return CheckedMul(Max, 2); }, OverflowMessage},
         {"product underflow is silent", [] { return CheckedMul(Tiny, Tiny); }, ""},
-        {"division by zero", [] { return CheckedDiv(1.0L, 0.0L); }, ZeroDivideMessage},
-        {"zero by zero", [] { return CheckedDiv(0.0L, 0.0L); }, InvalidOpMessage},
-        {"quotient overflow", [] { return CheckedDiv(Max, 0.5L); }, OverflowMessage},
-        {"square root below zero", [] { return CheckedSqrt(-4.0L); }, InvalidOpMessage},
-        {"square root of minus zero is fine", [] { return CheckedSqrt(-0.0L); }, ""},
+        {"division by zero", [] { return CheckedDiv(1, 0); }, ZeroDivideMessage},
+        {"zero by zero", [] { return CheckedDiv(0, 0); }, InvalidOpMessage},
+        {"quotient overflow", [] { return CheckedDiv(Max, Half); }, OverflowMessage},
+        {"square root below zero", [] { return CheckedSqrt(-4); }, InvalidOpMessage},
+        {"square root of minus zero is fine", [] { return CheckedSqrt(MinusZero); }, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -96,28 +86,35 @@ TEST(CheckedMath, RaisesTheFaultsWithTheirMessages) {
 // operators would keep the bits these lose.
 TEST(CheckedMath, RoundsToTheEightyBitFormat) {
     ExpectResults({
-        {"sum ties to even, down", [] { return CheckedAdd(1.0L, 0x1p-64L); }, 1.0L},
-        {"sum ties to even, up", [] { return CheckedAdd(0x1.0000000000000002p0L, 0x1p-64L); },
-         0x1.0000000000000004p0L},
-        {"sum just past the tie", [] { return CheckedAdd(1.0L, 0x1.0000000000001p-64L); },
-         0x1.0000000000000002p0L},
-        {"difference ties to even", [] { return CheckedSub(1.0L, 0x1p-65L); }, 1.0L},
+        {"sum ties to even, down", [] { return CheckedAdd(1, HexValue("0x1p-64")); }, 1},
+        {"sum ties to even, up",
+         [] { return CheckedAdd(HexValue("0x1.0000000000000002p0"), HexValue("0x1p-64")); },
+         HexValue("0x1.0000000000000004p0")},
+        {"sum just past the tie", [] { return CheckedAdd(1, HexValue("0x1.0000000000001p-64")); },
+         HexValue("0x1.0000000000000002p0")},
+        {"difference ties to even", [] { return CheckedSub(1, HexValue("0x1p-65")); }, 1},
         {"product of two 33-bit integers",
-         [] { return CheckedMul(0x1.00000001p32L, 0x1.00000001p32L); }, 0x1.00000002p64L},
-        {"one third", [] { return CheckedDiv(1.0L, 3.0L); }, 0xa.aaaaaaaaaaaaaabp-5L},
-        {"square root of two", [] { return CheckedSqrt(2.0L); }, 0xb.504f333f9de6484p-3L},
-        {"square root of 34", [] { return CheckedSqrt(34.0L); }, 0xb.a97286d9d1d0d8ep-1L},
-        {"half the smallest denormal ties to zero", [] { return CheckedDiv(Tiny, 2.0L); }, 0.0L},
-        {"three halves of it ties to two", [] { return CheckedMul(Tiny, 1.5L); }, 2 * Tiny},
+         [] { return CheckedMul(HexValue("0x1.00000001p32"), HexValue("0x1.00000001p32")); },
+         HexValue("0x1.00000002p64")},
+        {"one third", [] { return CheckedDiv(1, 3); }, HexValue("0xa.aaaaaaaaaaaaaabp-5")},
+        {"square root of two", [] { return CheckedSqrt(2); }, HexValue("0xb.504f333f9de6484p-3")},
+        {"square root of 34", [] { return CheckedSqrt(34); }, HexValue("0xb.a97286d9d1d0d8ep-1")},
+        {"half the smallest denormal ties to zero", [] { return CheckedDiv(Tiny, 2); }, 0},
+        {"three halves of it ties to two", [] { return CheckedMul(Tiny, HexValue("0x1.8p0")); },
+         HexValue("0x2p-16445")},
         // 64 bits would put this product exactly halfway between two denormals, and rounding that
         // again would go to the even one below; the exact product lies above halfway.
         {"denormal product rounded once",
-         [] { return CheckedMul(0x4a175266b101446ap-16445L, 0xd5deaf4ab83d5f7bp-63L); },
-         0x7bcbb508ef70303fp-16445L},
+         [] {
+             return CheckedMul(HexValue("0x4a175266b101446ap-16445"),
+                               HexValue("0xd5deaf4ab83d5f7bp-63"));
+         },
+         HexValue("0x7bcbb508ef70303fp-16445")},
         {"halving into the denormals ties to even",
-         [] { return CheckedMul(0x1.8000000000000002p-16382L, 0.5L); }, 0x1.8p-16383L},
+         [] { return CheckedMul(HexValue("0x1.8000000000000002p-16382"), Half); },
+         HexValue("0x1.8p-16383")},
         {"sum short of halfway past the largest stays finite",
-         [] { return CheckedAdd(Max, 0x1.fffp16318L); }, Max},
+         [] { return CheckedAdd(Max, HexValue("0x1.fffp16318")); }, Max},
     });
 }
 
@@ -127,19 +124,22 @@ TEST(CheckedMath, RoundsToTheEightyBitFormat) {
 // next one, far below the last bit, decides the side.
 TEST(CheckedMath, LnAndExpRoundNearHalfwayPoints) {
     ExpectResults({
-        {"exp(2^-64) lies 2^-129 above 1 + 2^-64", [] { return CheckedExp(0x1p-64L); },
-         0x1.0000000000000002p0L},
-        {"exp(3 2^-64) lies 9 2^-129 above 1 + 3 2^-64", [] { return CheckedExp(0x3p-64L); },
-         0x1.0000000000000004p0L},
-        {"exp(-2^-65) lies 2^-131 above 1 - 2^-65", [] { return CheckedExp(-0x1p-65L); }, 1.0L},
-        {"exp(-3 2^-65) lies 9 2^-131 above 1 - 3 2^-65", [] { return CheckedExp(-0x3p-65L); },
-         0x1.fffffffffffffffep-1L},
+        {"exp(2^-64) lies 2^-129 above 1 + 2^-64", [] { return CheckedExp(HexValue("0x1p-64")); },
+         HexValue("0x1.0000000000000002p0")},
+        {"exp(3 2^-64) lies 9 2^-129 above 1 + 3 2^-64",
+         [] { return CheckedExp(HexValue("0x3p-64")); }, HexValue("0x1.0000000000000004p0")},
+        {"exp(-2^-65) lies 2^-131 above 1 - 2^-65", [] { return CheckedExp(HexValue("-0x1p-65")); },
+         1},
+        {"exp(-3 2^-65) lies 9 2^-131 above 1 - 3 2^-65",
+         [] { return CheckedExp(HexValue("-0x3p-65")); }, HexValue("0x1.fffffffffffffffep-1")},
         {"ln(1 + 6 2^-63) lies about 2^-183 above 6 2^-63 - 4.5 2^-124",
-         [] { return CheckedLn(1 + 0x6p-63L); }, 0x6p-63L - 0x1p-122L},
+         [] { return CheckedLn(HexValue("0x4000000000000003p-62")); },
+         HexValue("0x2fffffffffffffffp-122")},
         {"ln(1 - 2^-63) lies 2^-189 / 3 beyond -2^-63 - 2^-127",
-         [] { return CheckedLn(1 - 0x1p-63L); }, -0x1p-63L - 0x1p-126L},
-        {"exp(0) is exactly one", [] { return CheckedExp(0.0L); }, 1.0L},
-        {"ln(1) is exactly zero", [] { return CheckedLn(1.0L); }, 0.0L},
+         [] { return CheckedLn(HexValue("0x7fffffffffffffffp-63")); },
+         HexValue("-0x8000000000000001p-126")},
+        {"exp(0) is exactly one", [] { return CheckedExp(0); }, 1},
+        {"ln(1) is exactly zero", [] { return CheckedLn(1); }, 0},
     });
 }
 
@@ -150,11 +150,7 @@ public:
     // 2^-16445 are kept, as there.
     Extended Value(int low, int high) {
         const int exponent = Uniform(std::max(low, -16444), high) - 64;
-        std::uint64_t significand = rng_() | std::uint64_t{1} << 63;
-        if (const int lost = -16445 - exponent; lost > 0)
-            significand = significand >> lost << lost;
-        const Extended value = std::ldexp(static_cast<Extended>(significand), exponent);
-        return Chance() ? -value : value;
+        return MakeExtended(Chance(), rng_() | std::uint64_t{1} << 63, exponent);
     }
 
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
@@ -168,7 +164,7 @@ TEST(CheckedMath, LnAndExpAgreeWithAHighPrecisionReference) {
     TRandomOperands gen;
     int mismatches = 0;
     for (int n = 0; n < 20000 && mismatches < 10; ++n) {
-        const Extended positive = std::fabs(gen.Value(-16444, 16384));
+        const Extended positive = Abs(gen.Value(-16444, 16384));
         const Extended ln = CheckedLn(positive);
         if (!SameValue(ln, ReferenceLn(positive))) {
             ++mismatches;
@@ -178,7 +174,7 @@ TEST(CheckedMath, LnAndExpAgreeWithAHighPrecisionReference) {
         // Arguments from tiny to the overflow threshold and past it into the denormal results.
         const Extended x = gen.Value(-70, 14);
         const Extended expected = ReferenceExp(x);
-        if (std::isinf(expected)) {
+        if (expected.IsInfinite()) {
             EXPECT_EQ(FaultOf([x] { return CheckedExp(x); }), OverflowMessage) << Hex(x);
         } else if (const Extended exp = CheckedExp(x); !SameValue(exp, expected)) {
             ++mismatches;
@@ -192,21 +188,22 @@ TEST(CheckedMath, LnAndExpAgreeWithAHighPrecisionReference) {
 TEST(CheckedMath, LeavesTheThreadsMpfrExponentRangeAsItWas) {
     const mpfr_exp_t emin = mpfr_get_emin();
     const mpfr_exp_t emax = mpfr_get_emax();
-    CheckedExp(1.0L);
-    EXPECT_EQ(FaultOf([] { return CheckedExp(20000.0L); }), OverflowMessage);
+    CheckedExp(1);
+    EXPECT_EQ(FaultOf([] { return CheckedExp(20000); }), OverflowMessage);
     EXPECT_EQ(mpfr_get_emin(), emin);
     EXPECT_EQ(mpfr_get_emax(), emax);
 }
 
-#if LDBL_MANT_DIG == 64
+#ifdef NUMWIN_NATIVE_EXTENDED
 // Where long double is the 80-bit format, the processor's own + - x / and square root round to
 // it correctly: an independent check over operands of every size, denormal results included.
 TEST(CheckedMath, AgreesWithTheX87Unit) {
     TRandomOperands gen;
     int mismatches = 0;
-    const auto check = [&](const char* op, Extended a, Extended b, Extended native,
+    const auto check = [&](const char* op, Extended a, Extended b, long double nativeResult,
                            const std::function<Extended()>& step) {
-        if (std::isinf(native)) {
+        const Extended native = FromNative(nativeResult);
+        if (native.IsInfinite()) {
             EXPECT_EQ(FaultOf(step), OverflowMessage) << Hex(a) << " " << op << " " << Hex(b);
         } else if (const Extended result = step(); !SameValue(result, native)) {
             if (++mismatches <= 10)
@@ -228,12 +225,13 @@ TEST(CheckedMath, AgreesWithTheX87Unit) {
             a = gen.Value(-16392, -16380);
             b = gen.Value(-2, 3);
         }
-        check("+", a, b, a + b, [=] { return CheckedAdd(a, b); });
-        check("-", a, b, a - b, [=] { return CheckedSub(a, b); });
-        check("*", a, b, a * b, [=] { return CheckedMul(a, b); });
-        check("/", a, b, a / b, [=] { return CheckedDiv(a, b); });
-        check("sqrt", std::fabs(a), 0, std::sqrt(std::fabs(a)),
-              [=] { return CheckedSqrt(std::fabs(a)); });
+        const long double x = ToNative(a);
+        const long double y = ToNative(b);
+        check("+", a, b, x + y, [=] { return CheckedAdd(a, b); });
+        check("-", a, b, x - y, [=] { return CheckedSub(a, b); });
+        check("*", a, b, x * y, [=] { return CheckedMul(a, b); });
+        check("/", a, b, x / y, [=] { return CheckedDiv(a, b); });
+        check("sqrt", Abs(a), 0, std::sqrt(std::fabs(x)), [=] { return CheckedSqrt(Abs(a)); });
     }
 }
 #endif

@@ -2,21 +2,18 @@
 // fixed seed. glibc reads and prints the x87 format, so this runs where long double is that format.
 #include "display_form.h"
 #include "errors.h"
+#include "extended_values.h"
 #include "glibc_reference.h"
 #include "real_text.h"
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
-#if LDBL_MANT_DIG == 64
+#ifdef NUMWIN_NATIVE_EXTENDED
 namespace {
 
 class TCaseGenerator {
@@ -35,8 +32,7 @@ public:
     Extended AnyValue() {
         const std::uint64_t significand = rng_() | (1ULL << 63);
         const int exponent = Chance(3) ? Uniform(-16445, -16382) : Uniform(-16381, 16384);
-        const Extended value = std::ldexp(static_cast<Extended>(significand), exponent - 64);
-        return Chance(50) ? -value : value;
+        return MakeExtended(Chance(50), significand, exponent - 64);
     }
 
     // Digits with the separator somewhere among them (or nowhere), sign, exponent and spaces.
@@ -57,11 +53,7 @@ private:
     std::mt19937_64 rng_{20261215};
 };
 
-std::string Hex(Extended value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%La", value);
-    return text;
-}
+std::string Hex(Extended value) { return HexText(value); }
 
 // The same text as strtold reads it: no spaces, "." for the separator.
 std::string ForGlibc(const std::string& text) {
@@ -87,7 +79,7 @@ protected:
             const Extended value = StrToFloat(text, ",");
             if (!expected) {
                 Mismatch(text, Hex(value), "refused");
-            } else if (value != *expected || std::signbit(value) != std::signbit(*expected)) {
+            } else if (!SameValue(value, *expected)) {
                 Mismatch(text, Hex(value), Hex(*expected));
             } else if (FloatToStr(value, ",") != GlibcDisplayForm(*expected)) {
                 Mismatch(text, FloatToStr(value, ","), GlibcDisplayForm(*expected));
@@ -116,8 +108,8 @@ private:
 TEST_F(ConversionOracle, DisplayFormOfRandomValuesOverTheWholeRange) {
     for (int n = 0; n < 50000; ++n)
         CheckValue(gen_.AnyValue());
-    CheckValue(std::numeric_limits<Extended>::max());
-    CheckValue(std::numeric_limits<Extended>::min());
+    CheckValue(HexValue("0xf.fffffffffffffffp+16380"));
+    CheckValue(HexValue("0x1p-16382"));
 }
 
 TEST_F(ConversionOracle, ReadingRandomTexts) {

@@ -2,16 +2,13 @@
 #include "c_locale_guard.h"
 #include "decimal_separator.h"
 #include "display_form.h"
+#include "extended_values.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 namespace {
-
-constexpr Extended Inf = std::numeric_limits<Extended>::infinity();
 
 struct TShowCase {
     const char* Name;
@@ -20,40 +17,41 @@ struct TShowCase {
 };
 
 const TShowCase ShowCases[] = {
-    {"integer", 8.0L, "8"},
-    {"fraction", 7.5L, "7,5"},
-    {"one tenth", 0xc.ccccccccccccccdp-7L, "0,1"},
-    {"negative", -2.25L, "-2,25"},
-    {"zero", 0.0L, "0"},
-    {"negative zero", -0.0L, "0"},
-    {"e = -3 stays fixed", 0xd.1b71758e219652cp-17L, "0,0001"},
-    {"e = -4 goes to exponent form", 0xa.7c5ac471b478423p-20L, "1E-5"},
-    {"exponent form with fraction", 0xf.ba8826aa8eb4635p-20L, "1,5E-5"},
-    {"e = 15 stays fixed", 123456789012345.0L, "123456789012345"},
-    {"e = 15 with zeros to pad", 100000000000000.0L, "100000000000000"},
-    {"e = 16 goes to exponent form", 1e15L, "1E15"},
-    {"sixteen digits round in exponent form", 1234567890123456.0L, "1,23456789012346E15"},
-    {"negative exponent form", -0xe.c1e4a7db69561a5p-69L, "-2,5E-20"},
-    {"third", 0xa.aaaaaaaaaaaaaabp-5L, "0,333333333333333"},
-    {"two thirds round up", 0xa.aaaaaaaaaaaaaabp-4L, "0,666666666666667"},
-    {"sixteen nines carry to one", 0xf.ffffffffffff8cbp-4L, "1"},
-    {"carry moves e from -4 to -3", 0xd.1b71758e2195f45p-17L, "0,0001"},
-    {"carry moves e from 15 to 16", 0xe.35fa9319ffff99ap+46L, "1E15"},
-    {"16th digit 5 rounds up", 0x8.00000000000b425p-3L, "1,00000000000001"},
-    {"16th digit 4 rounds down", 0x8.00000000000901dp-3L, "1"},
-    {"18-digit rounding first, then the cut", 0x9.e06521462cf9af4p-3L, "1,23456789012346"},
-    {"just below the 18-digit carry", 0x9.e06521462cf9ae1p-3L, "1,23456789012345"},
-    {"exact 10^18", 1e18L, "1E18"},
-    {"10^27", 0xc.ecb8f27f4200f3ap+86L, "1E27"},
-    {"tie at the 18th digit carries into the 16th", 1234567890123454995.0L, "1,23456789012346E18"},
-    {"exact 2^64", 0x1p64L, "1,84467440737096E19"},
-    {"largest finite", 0xf.fffffffffffffffp+16380L, "1,18973149535723E4932"},
-    {"smallest normal", 0x1p-16382L, "3,36210314311209E-4932"},
-    {"denormal shows zero", 0x1p-16445L, "0"},
-    {"largest denormal shows zero", 0x7.fffffffffffffffp-16385L, "0"},
-    {"infinity", Inf, "INF"},
-    {"minus infinity", -Inf, "-INF"},
-    {"not a number", std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+    {"integer", 8, "8"},
+    {"fraction", HexValue("0x1.ep+2"), "7,5"},
+    {"one tenth", HexValue("0xc.ccccccccccccccdp-7"), "0,1"},
+    {"negative", HexValue("-0x1.2p+1"), "-2,25"},
+    {"zero", 0, "0"},
+    {"negative zero", HexValue("-0x0p0"), "0"},
+    {"e = -3 stays fixed", HexValue("0xd.1b71758e219652cp-17"), "0,0001"},
+    {"e = -4 goes to exponent form", HexValue("0xa.7c5ac471b478423p-20"), "1E-5"},
+    {"exponent form with fraction", HexValue("0xf.ba8826aa8eb4635p-20"), "1,5E-5"},
+    {"e = 15 stays fixed", 123456789012345, "123456789012345"},
+    {"e = 15 with zeros to pad", 100000000000000, "100000000000000"},
+    {"e = 16 goes to exponent form", 1000000000000000, "1E15"},
+    {"sixteen digits round in exponent form", 1234567890123456, "1,23456789012346E15"},
+    {"negative exponent form", HexValue("-0xe.c1e4a7db69561a5p-69"), "-2,5E-20"},
+    {"third", HexValue("0xa.aaaaaaaaaaaaaabp-5"), "0,333333333333333"},
+    {"two thirds round up", HexValue("0xa.aaaaaaaaaaaaaabp-4"), "0,666666666666667"},
+    {"sixteen nines carry to one", HexValue("0xf.ffffffffffff8cbp-4"), "1"},
+    {"carry moves e from -4 to -3", HexValue("0xd.1b71758e2195f45p-17"), "0,0001"},
+    {"carry moves e from 15 to 16", HexValue("0xe.35fa9319ffff99ap+46"), "1E15"},
+    {"16th digit 5 rounds up", HexValue("0x8.00000000000b425p-3"), "1,00000000000001"},
+    {"16th digit 4 rounds down", HexValue("0x8.00000000000901dp-3"), "1"},
+    {"18-digit rounding first, then the cut", HexValue("0x9.e06521462cf9af4p-3"),
+     "1,23456789012346"},
+    {"just below the 18-digit carry", HexValue("0x9.e06521462cf9ae1p-3"), "1,23456789012345"},
+    {"exact 10^18", 1000000000000000000, "1E18"},
+    {"10^27", HexValue("0xc.ecb8f27f4200f3ap+86"), "1E27"},
+    {"tie at the 18th digit carries into the 16th", 1234567890123454995, "1,23456789012346E18"},
+    {"exact 2^64", HexValue("0x1p64"), "1,84467440737096E19"},
+    {"largest finite", HexValue("0xf.fffffffffffffffp+16380"), "1,18973149535723E4932"},
+    {"smallest normal", HexValue("0x1p-16382"), "3,36210314311209E-4932"},
+    {"denormal shows zero", HexValue("0x1p-16445"), "0"},
+    {"largest denormal shows zero", HexValue("0x7.fffffffffffffffp-16385"), "0"},
+    {"infinity", Extended::Infinity(), "INF"},
+    {"minus infinity", Extended::Infinity(true), "-INF"},
+    {"not a number", Extended::Nan(), "NAN"},
 };
 
 TEST(FloatToStr, ShowsFifteenDigitsInTheRightLayout) {
@@ -64,22 +62,22 @@ TEST(FloatToStr, ShowsFifteenDigitsInTheRightLayout) {
 }
 
 TEST(FloatToStr, SeparatorIsPassedOrTakenFromTheProcess) {
-    EXPECT_EQ(FloatToStr(7.5L, "."), "7.5");
-    EXPECT_EQ(FloatToStr(0xf.ba8826aa8eb4635p-20L, "."), "1.5E-5");
-    EXPECT_EQ(FloatToStr(0xd.1b71758e219652cp-17L, "\u066B"), "0\u066B0001");
+    EXPECT_EQ(FloatToStr(HexValue("0x1.ep+2"), "."), "7.5");
+    EXPECT_EQ(FloatToStr(HexValue("0xf.ba8826aa8eb4635p-20"), "."), "1.5E-5");
+    EXPECT_EQ(FloatToStr(HexValue("0xd.1b71758e219652cp-17"), "\u066B"), "0\u066B0001");
     SetDecimalSeparator(",");
-    EXPECT_EQ(FloatToStr(7.5L), "7,5");
+    EXPECT_EQ(FloatToStr(HexValue("0x1.ep+2")), "7,5");
     SetDecimalSeparator(".");
-    EXPECT_EQ(FloatToStr(7.5L), "7.5");
+    EXPECT_EQ(FloatToStr(HexValue("0x1.ep+2")), "7.5");
 }
 
 TEST(FloatToStr, IgnoresTheCLocale) {
     const TCommaCLocale comma;
     if (!comma.Active())
         GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
-    EXPECT_EQ(FloatToStr(7.5L, "."), "7.5");
-    EXPECT_EQ(FloatToStr(0xa.aaaaaaaaaaaaaabp-5L, "."), "0.333333333333333");
-    EXPECT_EQ(FloatToStr(-0xe.c1e4a7db69561a5p-69L, "."), "-2.5E-20");
+    EXPECT_EQ(FloatToStr(HexValue("0x1.ep+2"), "."), "7.5");
+    EXPECT_EQ(FloatToStr(HexValue("0xa.aaaaaaaaaaaaaabp-5"), "."), "0.333333333333333");
+    EXPECT_EQ(FloatToStr(HexValue("-0xe.c1e4a7db69561a5p-69"), "."), "-2.5E-20");
 }
 
 // The first step of the display form, ties to even at the last digit asked for: the integers
@@ -91,13 +89,13 @@ TEST(SignificantDigits, RoundsToNearestWithTiesToEven) {
         int Count;
         TDecimalParts Parts;
     } cases[] = {
-        {"tie goes down to even", 1000000000000000005.0L, 18, {false, "100000000000000000", 19}},
-        {"tie goes up to even", 1000000000000000015.0L, 18, {false, "100000000000000002", 19}},
-        {"just past a tie", 1000000000000000006.0L, 18, {false, "100000000000000001", 19}},
-        {"negative tie", -1000000000000000025.0L, 18, {true, "100000000000000002", 19}},
-        {"carry into a new digit", 9999999999999999995.0L, 18, {false, "100000000000000000", 20}},
-        {"fraction", 0.375L, 2, {false, "38", 0}},
-        {"fraction, tie to even", 0.125L, 2, {false, "12", 0}},
+        {"tie goes down to even", 1000000000000000005, 18, {false, "100000000000000000", 19}},
+        {"tie goes up to even", 1000000000000000015, 18, {false, "100000000000000002", 19}},
+        {"just past a tie", 1000000000000000006, 18, {false, "100000000000000001", 19}},
+        {"negative tie", -1000000000000000025, 18, {true, "100000000000000002", 19}},
+        {"carry into a new digit", 9999999999999999995u, 18, {false, "100000000000000000", 20}},
+        {"fraction", HexValue("0x1.8p-2"), 2, {false, "38", 0}},
+        {"fraction, tie to even", HexValue("0x1p-3"), 2, {false, "12", 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

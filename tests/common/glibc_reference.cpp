@@ -7,6 +7,7 @@
 #include <limits>
 #include <locale.h>
 
+#ifdef NUMWIN_NATIVE_EXTENDED
 namespace {
 
 locale_t CLocale() {
@@ -17,14 +18,15 @@ locale_t CLocale() {
 } // namespace
 
 std::optional<Extended> GlibcRead(const std::string& text) {
-    const Extended value = strtold_l(text.c_str(), nullptr, CLocale());
+    const long double value = strtold_l(text.c_str(), nullptr, CLocale());
     if (std::isinf(value))
         return std::nullopt;
-    return value;
+    return FromNative(value);
 }
 
-std::string GlibcDisplayForm(Extended value) {
-    if (value == 0 || std::fabs(value) < std::numeric_limits<Extended>::min())
+std::string GlibcDisplayForm(Extended extended) {
+    const long double value = ToNative(extended);
+    if (value == 0 || std::fabs(value) < std::numeric_limits<long double>::min())
         return "0";
     // "-d.ddddddddddddddddde+x": the digits whatever the locale's point, then the exponent.
     char printed[64];
@@ -61,3 +63,4 @@ std::string GlibcDisplayForm(Extended value) {
         return text + digits + std::string(whole - digits.size(), '0');
     return text + digits.substr(0, whole) + "," + digits.substr(whole);
 }
+#endif

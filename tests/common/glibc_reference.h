@@ -1,14 +1,15 @@
 // Reference conversions from glibc, written by others than the code under test: strtold and
 // printf("%.17Le") read and print the x87 80-bit format correctly rounded. Where long double is
-// another format they say nothing about the 80-bit one, so callers use them only under
-// #if LDBL_MANT_DIG == 64.
+// another format they say nothing about the 80-bit one, so they exist only under
+// NUMWIN_NATIVE_EXTENDED.
 #pragma once
 
-#include "extended.h"
+#include "extended_values.h"
 
 #include <optional>
 #include <string>
 
+#ifdef NUMWIN_NATIVE_EXTENDED
 // The value of a decimal text ("." as the point, an optional "e" exponent) correctly rounded to
 // extended, denormals included, whatever the C library's locale; nothing when it is too large.
 std::optional<Extended> GlibcRead(const std::string& text);
@@ -16,3 +17,4 @@ std::optional<Extended> GlibcRead(const std::string& text);
 // The display form of a finite value with "," as the separator: printf's 18 correctly rounded
 // digits, cut to 15 with the 16th digit rounding half up.
 std::string GlibcDisplayForm(Extended value);
+#endif

@@ -1,6 +1,6 @@
 #include "mpfr_reference.h"
 
-#include <mpfr.h>
+#include "mpfr_extended.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ Extended RoundOnce(TMpfr& high) {
     mpfr_set_emax(16384);
     ternary = mpfr_check_range(rounded.Get(), ternary, MPFR_RNDN);
     mpfr_subnormalize(rounded.Get(), ternary, MPFR_RNDN);
-    const Extended result = mpfr_get_ld(rounded.Get(), MPFR_RNDN);
+    const Extended result = ExtendedFromMpfr(rounded.Get());
     mpfr_set_emin(emin);
     mpfr_set_emax(emax);
     return result;
@@ -38,7 +38,7 @@ Extended RoundOnce(TMpfr& high) {
 
 Extended Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Extended x) {
     TMpfr high(HighPrecision);
-    mpfr_set_ld(high.Get(), x, MPFR_RNDN);
+    ExtendedToMpfr(high.Get(), x);
     function(high.Get(), high.Get(), MPFR_RNDN);
     return RoundOnce(high);
 }

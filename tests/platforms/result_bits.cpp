@@ -1,17 +1,16 @@
 // Prints, for a fixed seeded set of inputs, the exact result of every conversion, operation and
 // core computation, one line each: the bits of each extended value (sign, 64-bit significand,
 // binary exponent) and its display form, or the error raised. Two processors that compute alike
-// print the same bytes, which scripts/check_arm64.sh checks for amd64 against arm64.
+// print the same bytes, which scripts/check_cross.sh checks for amd64 against each other processor.
 #include "checked_math.h"
 #include "display_form.h"
 #include "errors.h"
+#include "extended_values.h"
 #include "matrix_store.h"
 #include "quad_analysis.h"
 #include "real_text.h"
 #include "series.h"
 
-#include <cinttypes>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -38,13 +37,11 @@ public:
     }
 
     // An 80-bit value of either sign with a random significand in [2^(exponent - 1), 2^exponent),
-    // its bits below 2^-16445 cleared as the format's denormals have none.
+    // its bits below 2^-16445 dropped as the format's denormals have none.
     Extended Value(int exponent) {
-        std::uint64_t significand = rng_() | std::uint64_t{1} << 63;
-        if (const int lost = -16445 - (exponent - 64); lost > 0)
-            significand = lost >= 64 ? 0 : significand >> lost << lost;
-        const Extended value = std::ldexp(static_cast<Extended>(significand), exponent - 64);
-        return Chance(50) ? -value : value;
+        const std::uint64_t significand = rng_() | std::uint64_t{1} << 63;
+        const bool negative = Chance(50);
+        return MakeExtended(negative, significand, exponent - 64);
     }
 
 private:
@@ -52,20 +49,8 @@ private:
 };
 
 // The value as sign, significand and exponent, the same text for the same 80-bit value on every
-// processor; "!" marks a value with bits beyond the 80-bit format's 64.
-std::string Bits(Extended value) {
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
-    int exponent = 0;
-    const Extended fraction = std::ldexp(std::frexp(std::fabs(value), &exponent), 64);
-    const auto significand = static_cast<std::uint64_t>(fraction);
-    char text[48];
-    std::snprintf(text, sizeof text, "%s%016" PRIx64 "p%d%s", std::signbit(value) ? "-" : "+",
-                  significand, exponent, static_cast<Extended>(significand) == fraction ? "" : "!");
-    return text;
-}
+// processor.
+std::string Bits(Extended value) { return HexText(value); }
 
 void Print(const std::string& what, const std::function<std::string()>& result) {
     std::string line;

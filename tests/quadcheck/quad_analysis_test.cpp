@@ -1,4 +1,5 @@
 // Side lengths, verdicts, scale and drawing points of the quadrilateral analysis.
+#include "extended_values.h"
 #include "quad_analysis.h"
 
 #include <gtest/gtest.h>
@@ -75,13 +76,13 @@ TEST(AnalyseQuad, VerdictScaleAndDrawingPoints) {
     }
 }
 
-// Roots rounded to the 80-bit format, whatever long double's width.
+// Roots rounded to the 80-bit format.
 TEST(AnalyseQuad, SideLengthsAreSquareRootsOfTheSquaredLengths) {
     const TQuadAnalysis result = Analyse({{{5, 7}, {0, 4}, {0, 0}, {4, 0}}});
-    EXPECT_EQ(result.Side12, 0xb.a97286d9d1d0d8ep-1L) << "the root of 34";
-    EXPECT_EQ(result.Side23, 4.0L);
-    EXPECT_EQ(result.Side34, 4.0L);
-    EXPECT_EQ(result.Side41, 0xe.2463000f855fda5p-1L) << "the root of 50";
+    EXPECT_EQ(result.Side12, HexValue("0xb.a97286d9d1d0d8ep-1")) << "the root of 34";
+    EXPECT_EQ(result.Side23, 4);
+    EXPECT_EQ(result.Side34, 4);
+    EXPECT_EQ(result.Side41, HexValue("0xe.2463000f855fda5p-1")) << "the root of 50";
 }
 
 TEST(AnalyseQuad, SlopesAreComparedAsExtendedQuotients) {

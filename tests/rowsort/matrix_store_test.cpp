@@ -1,5 +1,6 @@
 // The generator, the build order and the row ordering of the matrix store.
 #include "errors.h"
+#include "extended_values.h"
 #include "matrix_store.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +82,13 @@ TEST(OrderRows, OrdersByLargestElementWithTiesInScanOrder) {
         TRows Ordered;
     } cases[] = {
         {"tie met first in column 1", {{0, 5}, {5, 0}}, {{5, 0}, {0, 5}}},
-        {"single cell", {{7.5L}}, {{7.5L}}},
+        {"single cell", {{HexValue("0x1.ep+2")}}, {{HexValue("0x1.ep+2")}}},
         {"single row", {{1, 9, 3}}, {{1, 9, 3}}},
         {"single column", {{1}, {3}, {2}}, {{3}, {2}, {1}}},
         {"all zero rows", {{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}},
-        {"fractions", {{0.25L, 0.5L}, {0.75L, 0}}, {{0.75L, 0}, {0.25L, 0.5L}}},
+        {"fractions",
+         {{HexValue("0x1p-2"), HexValue("0x1p-1")}, {HexValue("0x1.8p-1"), 0}},
+         {{HexValue("0x1.8p-1"), 0}, {HexValue("0x1p-2"), HexValue("0x1p-1")}}},
         {"negative rows each appear once",
          {{-1, -2}, {-3, -4}, {-5, -6}},
          {{-1, -2}, {-3, -4}, {-5, -6}}},

@@ -1,14 +1,17 @@
 // The series, its closed form, and the tabulation's lines, faults and end.
+#include "checked_math.h"
 #include "errors.h"
+#include "extended_values.h"
 #include "series.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
+
+const Extended Max = HexValue("0xf.fffffffffffffffp+16380");
 
 struct TRun {
     std::vector<std::string> Lines;
@@ -32,7 +35,7 @@ std::string Field(const std::string& line, const std::string& name, const std::s
 }
 
 TEST(TabulateSeries, DefaultRangeGivesElevenLines) {
-    const TRun run = Tabulate(0.1L, 1.0L);
+    const TRun run = Tabulate(HexValue("0xc.ccccccccccccccdp-7"), 1);
     ASSERT_EQ(run.Error, "");
     ASSERT_EQ(run.Lines.size(), 11u);
     EXPECT_EQ(run.Lines.front(), "X=0,1   S=1,10646282893577      Y=1,10646282893577");
@@ -56,12 +59,14 @@ TEST(TabulateSeries, EndsAndFailsWhereTheRangeSays) {
         {"start above end emits nothing", 2, 1, 0, ""},
         {"overflow in the exponential after three lines", 20000, 30000, 3, OverflowMessage},
         {"start at zero", 0, 1, 0, ZeroDivideMessage},
-        {"start at minus zero", -0.0L, 1, 0, ZeroDivideMessage},
+        {"start at minus zero", HexValue("-0x0p0"), 1, 0, ZeroDivideMessage},
         {"start below zero", -1, 1, 0, InvalidOpMessage},
-        {"range too wide to subtract", -1e4932L, 1e4932L, 0, OverflowMessage},
+        {"range too wide to subtract", Max.Negated(), Max, 0, OverflowMessage},
         {"equal ends emit one line", 5, 5, 1, ""},
-        {"step too small to move x emits one line", 0x1p14L, 0x1p14L + 0x1p-47L, 1, ""},
-        {"step just large enough to move x", 0x1p14L, 0x1p14L + 0x1p-46L, 9, ""},
+        {"step too small to move x emits one line", HexValue("0x1p14"),
+         HexValue("0x2000000000000001p-47"), 1, ""},
+        {"step just large enough to move x", HexValue("0x1p14"), HexValue("0x1000000000000001p-46"),
+         9, ""},
         {"equal ends at zero still fail", 0, 0, 0, ZeroDivideMessage},
     };
     for (const auto& c : cases) {
@@ -83,7 +88,8 @@ TEST(TabulateSeries, LinesBeforeAnOverflowAreEmittedAsTheyForm) {
 TEST(TabulateSeries, PointSeparatorShowsPoints) {
     std::vector<std::string> lines;
     TabulateSeries(
-        0.1L, 1.0L, [&](const std::string& line) { lines.push_back(line); }, ".");
+        HexValue("0xc.ccccccccccccccdp-7"), 1,
+        [&](const std::string& line) { lines.push_back(line); }, ".");
     EXPECT_EQ(lines.front(), "X=0.1   S=1.10646282893577      Y=1.10646282893577");
 }
 
@@ -94,10 +100,9 @@ TEST(SeriesSum, FailsForXAtOrBelowZero) {
         std::string Error;
     } cases[] = {
         {"zero", 0, ZeroDivideMessage},
-        {"minus zero", -0.0L, ZeroDivideMessage},
-        {"below zero", -0.5L, InvalidOpMessage},
-        {"half the smallest denormal is zero", std::numeric_limits<Extended>::denorm_min(),
-         ZeroDivideMessage},
+        {"minus zero", HexValue("-0x0p0"), ZeroDivideMessage},
+        {"below zero", HexValue("-0x1p-1"), InvalidOpMessage},
+        {"half the smallest denormal is zero", HexValue("0x1p-16445"), ZeroDivideMessage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -111,8 +116,9 @@ TEST(SeriesSum, FailsForXAtOrBelowZero) {
 }
 
 TEST(SeriesSum, FirstTermIsExactlyOneAndTheSumMatchesTheClosedFormNearZero) {
-    EXPECT_EQ(SeriesSum(1e-300L), 1.0L);
-    EXPECT_NEAR(static_cast<double>(SeriesSum(0.5L)), static_cast<double>(ExactValue(0.5L)), 1e-15);
+    EXPECT_EQ(SeriesSum(HexValue("0x1p-997")), 1);
+    const Extended half = HexValue("0x1p-1");
+    EXPECT_LT(Abs(CheckedSub(SeriesSum(half), ExactValue(half))), HexValue("0x1p-50"));
 }
 
 } // namespace
