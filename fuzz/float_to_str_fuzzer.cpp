@@ -3,7 +3,6 @@
 #include "fuzz_check.h"
 #include "glibc_reference.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,14 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&signAndExponent, data + 8, 2);
     if (IsInvalidEncoding(significand, signAndExponent & 0x7FFFu))
         return 0;
-    Extended value = 0;
-    std::memcpy(&value, data, 10);
+    const Extended value =
+        Extended::FromFields((signAndExponent & 0x8000u) != 0,
+                             static_cast<std::uint16_t>(signAndExponent & 0x7FFFu), significand);
 
     std::string expected;
-    if (std::isnan(value))
+    if (value.IsNan())
         expected = "NAN";
-    else if (std::isinf(value))
-        expected = value < 0 ? "-INF" : "INF";
+    else if (value.IsInfinite())
+        expected = value.Negative() ? "-INF" : "INF";
     else
         expected = GlibcDisplayForm(value);
     for (unsigned char choice = 0; choice < 3; ++choice) {

@@ -7,10 +7,8 @@
 #include "real_grammar.h"
 #include "real_text.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -60,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> again = RoundTrip(*shown, separator);
     if (!again)
         Mismatch(*shown, "refusal", "the shown text reading back");
-    const bool belowNormal =
-        std::fabs(StrToFloat(*shown, separator)) < std::numeric_limits<Extended>::min();
+    const bool belowNormal = StrToFloat(*shown, separator).Exponent() == 0;
     if (*again != (belowNormal ? "0" : *shown))
         Mismatch(*shown, *again, belowNormal ? "0" : *shown);
     return 0;

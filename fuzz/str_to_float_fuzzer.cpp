@@ -5,20 +5,14 @@
 #include "real_grammar.h"
 #include "real_text.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 namespace {
 
-std::string Hex(Extended value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%La", value);
-    return buffer;
-}
+std::string Hex(Extended value) { return HexText(value); }
 
 } // namespace
 
@@ -34,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Extended value = StrToFloat(text, separator);
         if (!expected)
             Mismatch(text, Hex(value), plain ? "refusal: too large" : "refusal: not the grammar");
-        if (value != *expected || std::signbit(value) != std::signbit(*expected))
+        if (!SameValue(value, *expected))
             Mismatch(text, Hex(value), Hex(*expected));
     } catch (const TConvertError& e) {
         const std::string message = "'" + text + "' is not a valid floating point value";
