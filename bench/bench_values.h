@@ -3,7 +3,7 @@
 // the extended range.
 #pragma once
 
-#include "extended.h"
+#include "extended_values.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +16,9 @@ struct TBenchText {
     std::string PointText;
 };
 
-// The values FloatToStr shows.
+// The values FloatToStr shows, and the same values as the x87 long double snprintf shows.
 const std::vector<Extended>& BenchValues();
+const std::vector<long double>& BenchNativeValues();
 
 // Each value written with "%.17Le" (point separator), then short human texts such as "7,5".
 const std::vector<TBenchText>& BenchTexts();

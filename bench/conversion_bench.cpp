@@ -50,10 +50,10 @@ BENCHMARK(BM_FloatToStr);
 
 // The exact 18-digit expansion alone, which FloatToStr needs before it cuts and joins.
 void BM_snprintf(benchmark::State& state) {
-    const auto& values = BenchValues();
+    const auto& values = BenchNativeValues();
     char buffer[64];
     for (auto _ : state)
-        for (const Extended value : values) {
+        for (const long double value : values) {
             benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.17Le", value));
             benchmark::ClobberMemory();
         }

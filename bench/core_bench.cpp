@@ -1,6 +1,8 @@
 // The three computing cores at the sizes the programs use them.
+#include "checked_math.h"
 #include "matrix_store.h"
 #include "quad_analysis.h"
+#include "real_text.h"
 #include "series.h"
 
 #include <benchmark/benchmark.h>
@@ -32,9 +34,10 @@ BENCHMARK(BM_BuildMatrixOrderRows);
 
 // One sum per iteration, x taken in turn from sumtable's default range 0.1 ... 1.
 void BM_SeriesSum(benchmark::State& state) {
-    const Extended xn = 0.1L, xk = 1, h = (xk - xn) / 10;
+    const Extended xn = StrToFloat("0.1", "."), xk = 1;
+    const Extended h = CheckedDiv(CheckedSub(xk, xn), 10);
     std::vector<Extended> xs;
-    for (Extended x = xn; x <= xk; x += h)
+    for (Extended x = xn; x <= xk; x = CheckedAdd(x, h))
         xs.push_back(x);
     std::size_t next = 0;
     for (auto _ : state) {
@@ -47,10 +50,11 @@ BENCHMARK(BM_SeriesSum);
 // The eleven lines of one press of sumtable's button with its default range.
 void BM_TabulateSeries(benchmark::State& state) {
     std::vector<std::string> lines;
+    const Extended xn = StrToFloat("0.1", ".");
     for (auto _ : state) {
         lines.clear();
         TabulateSeries(
-            0.1L, 1, [&lines](const std::string& line) { lines.push_back(line); }, ".");
+            xn, 1, [&lines](const std::string& line) { lines.push_back(line); }, ".");
         benchmark::DoNotOptimize(lines.data());
     }
 }
