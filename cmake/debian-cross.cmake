@@ -36,6 +36,11 @@ set(CMAKE_SYSTEM_PROCESSOR ${numwin_processor_${arch}})
 set(CMAKE_C_COMPILER ${compiler_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${compiler_triplet}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${triplet})
+if(arch STREQUAL armhf)
+    # GCC notes on every std::vector of a 16-byte type that GCC 7.1 changed how ARM passes it;
+    # nothing here mixes code built before and after that.
+    string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-psabi")
+endif()
 # qemu takes the C library and its loader from the multiarch :ARCH packages, the same version as
 # the libraries beside them (the cross compiler's own copy may differ, which ppc64el does not
 # survive), or from the sysroot, which then holds one.
@@ -54,8 +59,8 @@ set(pkgconfig /usr/lib/${triplet}/pkgconfig:/usr/share/pkgconfig)
 if(NUMWIN_CROSS_SYSROOT)
     set(sysroot "${NUMWIN_CROSS_SYSROOT}")
     list(APPEND CMAKE_FIND_ROOT_PATH "${sysroot}")
-    set(CMAKE_CXX_FLAGS_INIT
-        "-isystem ${sysroot}/usr/include/${triplet} -isystem ${sysroot}/usr/include")
+    string(APPEND CMAKE_CXX_FLAGS_INIT
+        " -isystem ${sysroot}/usr/include/${triplet} -isystem ${sysroot}/usr/include")
     # The unpacked shared libraries are found there when linking and, through qemu, when running;
     # an old-style RPATH, unlike RUNPATH, also finds MPFR's own GMP.
     set(CMAKE_EXE_LINKER_FLAGS_INIT

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Cross-builds the three whole programs and their window tests for armhf (32-bit ARM, as on
+# Raspberry Pi OS) with Debian's multiarch Qt into build-armhf-windows/, and runs the window tests
+# on Qt's offscreen platform under qemu-user. Not part of scripts/test.sh: see the README for its
+# cost.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if ! dpkg --print-foreign-architectures | grep -qx armhf; then
+    $sudo dpkg --add-architecture armhf
+fi
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+# Qt's build tools (moc, uic, rcc) run on this machine; its libraries are the armhf ones.
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends crossbuild-essential-armhf qemu-user-static qt6-base-dev \
+    qt6-base-dev:armhf libxcb1-dev:armhf libmpfr-dev:armhf libgmp-dev:armhf libgtest-dev:armhf \
+    fonts-dejavu-core
+
+dir=build-armhf-windows
+start=$SECONDS
+cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake -DNUMWIN_CROSS_ARCH=armhf \
+    -DQT_HOST_PATH=/usr -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DNUMWIN_WERROR=ON > /dev/null
+# The window tests list themselves through qemu while they are built, on the offscreen platform.
+QT_QPA_PLATFORM=offscreen cmake --build "$dir" --parallel "$(nproc)" --target quadcheck rowsort \
+    sumtable quadcheck_window_tests rowsort_window_tests sumtable_window_tests
+built=$SECONDS
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" -R 'Window\.|HostileInput\.|Monkey\.'
+echo "armhf windows: build $((built - start)) s, window tests $((SECONDS - built)) s"
