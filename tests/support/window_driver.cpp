@@ -31,7 +31,6 @@ std::vector<std::string> TErrorRecorder::Take() {
 void ShowActive(TForm& form) {
     form.Show();
     form.Widget()->activateWindow();
-    QApplication::setActiveWindow(form.Widget());
     (void)QTest::qWaitForWindowActive(form.Widget());
 }
 
