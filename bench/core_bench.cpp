@@ -49,8 +49,8 @@ void BM_TabulateSeries(benchmark::State& state) {
     std::vector<std::string> lines;
     for (auto _ : state) {
         lines.clear();
-        TabulateSeries(
-            0.1L, 1, [&lines](const std::string& line) { lines.push_back(line); }, ".");
+        const auto keep = [&lines](const std::string& line) { lines.push_back(line); };
+        TabulateSeries(0.1L, 1, keep, ".");
         benchmark::DoNotOptimize(lines.data());
     }
 }
