@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 class TLineEdit : public QLineEdit {
 public:
@@ -34,12 +35,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    class TRules;
+
     // Pastes text from the clipboard in mode when the rules for pastes change it, and says
     // whether it did; an unchanged paste is left to Qt, which keeps it an undo step of its own.
     bool PastedChanged(QClipboard::Mode mode);
     // Beeps and shows beside the field that an insertion was refused.
     void TellRefused();
 
+    // The text and selection as the context menu found them, while it is open: an edit that
+    // turns them into what Qt's Paste makes of the clipboard's text is that paste.
+    struct TBeforeMenu {
+        QString Text;
+        int SelectionStart;
+        qsizetype SelectionLength;
+    };
+    std::optional<TBeforeMenu> beforeMenu_;
+    TRules* rules_;
     TPasteTaker pasteTaker_;
 };
 
