@@ -19,7 +19,7 @@ test)
     packages+=(
         # The tests, the format check and the sanitized build with its fuzz targets.
         clang libclang-rt-dev clang-format libgtest-dev help2man
-        xvfb xdotool x11-utils imagemagick locales valgrind
+        xvfb xdotool xclip x11-utils imagemagick locales valgrind
         # bench/ and scripts/check_package.sh
         libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
     )
