@@ -10,7 +10,7 @@ set -euo pipefail
 profile=${1:-test}
 # Building the programs and showing their windows.
 packages=(
-    cmake g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
+    cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
     fonts-dejavu-core libmpfr-dev
 )
 case $profile in
