@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
 #include <QValidator>
@@ -49,7 +48,7 @@ private:
     // it as the maximum length lets in. Only a paste the rules change is handed back.
     bool IsMenuPaste(const QString& text) const {
         const std::optional<TBeforeMenu>& before = edit_->beforeMenu_;
-        if (!before)
+        if (!before || !before->Menu)
             return false;
         const QString pasted = QGuiApplication::clipboard()->text();
         if (!edit_->pasteTaker_ && WithoutFinalLineBreak(pasted) == pasted)
@@ -141,9 +140,8 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
 void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     // Qt's own menu, whose Paste the validator finds by the edit it makes.
     QMenu* menu = createStandardContextMenu();
-    beforeMenu_ = TBeforeMenu{text(), hasSelectedText() ? selectionStart() : cursorPosition(),
+    beforeMenu_ = TBeforeMenu{menu, text(), hasSelectedText() ? selectionStart() : cursorPosition(),
                               selectedText().size()};
-    connect(menu, &QObject::destroyed, this, [this] { beforeMenu_.reset(); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -14,6 +14,8 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -45,9 +47,10 @@ private:
     // Beeps and shows beside the field that an insertion was refused.
     void TellRefused();
 
-    // The text and selection as the context menu found them, while it is open: an edit that
+    // The text and selection as the context menu found them, while the menu lasts: an edit that
     // turns them into what Qt's Paste makes of the clipboard's text is that paste.
     struct TBeforeMenu {
+        QPointer<QMenu> Menu;
         QString Text;
         int SelectionStart;
         qsizetype SelectionLength;
