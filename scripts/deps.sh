@@ -17,8 +17,9 @@ case $profile in
 run) ;;
 test)
     packages+=(
-        # The tests, the format check and the sanitized build with its fuzz targets.
-        clang libclang-rt-dev clang-format libgtest-dev help2man
+        # The tests, the format check and the sanitized build with its fuzz targets (llvm names
+        # the functions in sanitizer reports).
+        clang libclang-rt-dev llvm clang-format libgtest-dev help2man
         xvfb xdotool xclip x11-utils imagemagick locales valgrind
         # bench/ and scripts/check_package.sh
         libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
