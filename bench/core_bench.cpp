@@ -53,8 +53,8 @@ void BM_TabulateSeries(benchmark::State& state) {
     const Extended xn = StrToFloat("0.1", ".");
     for (auto _ : state) {
         lines.clear();
-        TabulateSeries(
-            xn, 1, [&lines](const std::string& line) { lines.push_back(line); }, ".");
+        const auto keep = [&lines](const std::string& line) { lines.push_back(line); };
+        TabulateSeries(xn, 1, keep, ".");
         benchmark::DoNotOptimize(lines.data());
     }
 }

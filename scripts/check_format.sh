@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Checks that every C++ file of the project is laid out as .clang-format says, with Debian 12's
-# clang-format (version 14; other versions lay out some constructs differently). Prints the
-# files that are not and how clang-format would change them; `clang-format -i FILE` mends one.
+# Checks that every C++ file of the project is laid out as .clang-format says, with the machine's
+# clang-format: Debian 12's (version 14) and Debian 13's (version 19) agree on every file. (They
+# differ on a lambda passed before the last argument of a call; the code names such a lambda
+# first.) Prints the files that are not and how clang-format would change them;
+# `clang-format -i FILE` mends one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the programs and the tests need, skipping those
-# already installed.
+# Installs the Debian packages a task needs, skipping those already installed:
+#
+#   deps.sh run    what building and running the programs needs (scripts/run.sh)
+#   deps.sh test   that and what every test and check needs (scripts/test.sh); the default
+#
+# Each name is one that Debian 12 and Debian 13 both carry, without a compiler version in it.
 set -euo pipefail
 
+profile=${1:-test}
+# Building the programs and showing their windows.
 packages=(
-    cmake g++ pkg-config clang libclang-rt-14-dev clang-format
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev fonts-dejavu-core
-    libgtest-dev libmpfr-dev help2man
-    xvfb xdotool x11-utils imagemagick locales valgrind
-    # bench/ and scripts/check_package.sh
-    libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
-    # scripts/check_arm64.sh: the cross compiler, qemu, and Debian's multiarch arm64 libraries
-    crossbuild-essential-arm64 qemu-user-static libmpfr-dev:arm64 libgmp-dev:arm64
-    libgtest-dev:arm64
+    cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
+    fonts-dejavu-core libmpfr-dev
 )
+case $profile in
+run) ;;
+test)
+    packages+=(
+        # The tests, the format check and the sanitized build with its fuzz targets (llvm names
+        # the functions in sanitizer reports).
+        clang libclang-rt-dev llvm clang-format libgtest-dev help2man
+        xvfb xdotool xclip x11-utils imagemagick locales valgrind
+        # bench/ and scripts/check_package.sh
+        libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
+    )
+    ;;
+*)
+    echo "usage: bash scripts/deps.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,10 +38,6 @@ done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-# The :arm64 packages need the architecture known to dpkg; the update below then lists them.
-if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    $sudo dpkg --add-architecture arm64
-fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
@@ -34,6 +46,6 @@ fi
 
 # A locale with a comma separator, for the tests that prove reading and showing numbers ignore
 # the C library's locale.
-if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+if [ "$profile" = test ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
     $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi

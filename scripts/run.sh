@@ -18,7 +18,8 @@ if ! display=$(bash scripts/check_display.sh); then
 fi
 echo "Display: $display."
 
-bash scripts/deps.sh
-cmake -S . -B build >/dev/null
+bash scripts/deps.sh run
+# The tests are left out: they need more packages than building and running the program do.
+cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
 cmake --build build --parallel "$(nproc)" --target "$program"
 exec "build/bin/$program"

@@ -7,12 +7,16 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 bash scripts/check_format.sh
-cmake -S . -B build -DNUMWIN_WERROR=ON
+cmake -S . -B build -DNUMWIN_WERROR=ON -DBUILD_TESTING=ON
 cmake --build build --parallel "$(nproc)"
 bash scripts/check_sanitized.sh
 # The cores on arm64, armhf, i386, s390x and ppc64el beside amd64, so only on an amd64 host.
-if [ "$(dpkg --print-architecture)" = amd64 ] && [ "${NUMWIN_SKIP_CROSS:-0}" != 1 ]; then
+# NUMWIN_SKIP_CROSS=1 and NUMWIN_SKIP_PACKAGE=1 leave out those two checks (as the Debian 13 leg
+# of .ci/run does).
+if [ "${NUMWIN_SKIP_CROSS:-0}" != 1 ] && [ "$(dpkg --print-architecture)" = amd64 ]; then
     bash scripts/check_cross.sh build
 fi
-bash scripts/check_package.sh build
+if [ "${NUMWIN_SKIP_PACKAGE:-0}" != 1 ]; then
+    bash scripts/check_package.sh build
+fi
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

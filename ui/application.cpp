@@ -12,7 +12,16 @@
 
 namespace {
 
+// Reads the decimal separator from the user's locale into the process-wide setting.
+void TakeDecimalSeparatorFromLocale() {
+    SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+}
+
+// Keeps the separator current: re-reads it whenever the application hears of a locale change.
 class TLocaleWatcher : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::LocaleChange && watched == qApp)
@@ -22,10 +31,6 @@ protected:
 };
 
 } // namespace
-
-void TakeDecimalSeparatorFromLocale() {
-    SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-}
 
 std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
     auto translator = std::make_unique<QTranslator>();
@@ -44,26 +49,17 @@ QIcon ProgramIcon(const QString& name, const QString& ownCopy) {
     return QIcon::fromTheme(name, own);
 }
 
-std::unique_ptr<QObject> WatchLocale() {
-    auto watcher = std::make_unique<TLocaleWatcher>();
-    qApp->installEventFilter(watcher.get());
-    return watcher;
-}
-
 TApplication::TApplication(int& argc, char** argv)
     : app_(std::make_unique<QApplication>(argc, argv)) {
     TakeDecimalSeparatorFromLocale();
-    localeWatcher_ = WatchLocale();
+    // The application object owns the watcher and deletes it last.
+    app_->installEventFilter(new TLocaleWatcher(app_.get()));
     qtTexts_ = TranslateQtTexts(QLocale::system());
     // Each program carries PNG copies of its icon: Qt draws SVG only with its SVG plugin.
     QApplication::setWindowIcon(ProgramIcon(QCoreApplication::applicationName(), ":/icon"));
 }
 
-TApplication::~TApplication() {
-    mainForm_.reset();
-    qtTexts_.reset();
-    localeWatcher_.reset();
-}
+TApplication::~TApplication() = default;
 
 int TApplication::Run() {
     if (mainForm_)

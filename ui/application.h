@@ -34,14 +34,11 @@ public:
     int Run();
 
 private:
+    // Destroyed in the reverse order: the window first, the application object last.
     std::unique_ptr<QApplication> app_;
-    std::unique_ptr<QObject> localeWatcher_;
     std::unique_ptr<QObject> qtTexts_;
     std::unique_ptr<TForm> mainForm_;
 };
-
-// Reads the decimal separator from the user's locale into the process-wide setting.
-void TakeDecimalSeparatorFromLocale();
 
 // Shows Qt's own texts (the fields' context menu, the buttons of its dialogs) in the language of
 // locale, from Qt's translations where they are installed; the programs' own texts are not
@@ -51,10 +48,6 @@ std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale);
 // The program's icon: the desktop icon theme's icon of that name where the theme has one Qt can
 // draw, else the copy the program carries in the folder ownCopy, one image per size.
 QIcon ProgramIcon(const QString& name, const QString& ownCopy);
-
-// Keeps the separator current: re-reads it whenever the application hears of a locale change.
-// The watcher lives as long as the returned object.
-std::unique_ptr<QObject> WatchLocale();
 
 // A program's whole start: answers --help, --version, a mistaken option or a missing display
 // without a window; otherwise initialises the application, creates the main window (running its

@@ -21,8 +21,8 @@ struct TRun {
 TRun Tabulate(Extended xn, Extended xk) {
     TRun run;
     try {
-        TabulateSeries(
-            xn, xk, [&](const std::string& line) { run.Lines.push_back(line); }, ",");
+        const auto keep = [&](const std::string& line) { run.Lines.push_back(line); };
+        TabulateSeries(xn, xk, keep, ",");
     } catch (const TMathError& e) {
         run.Error = e.what();
     }
@@ -87,9 +87,8 @@ TEST(TabulateSeries, LinesBeforeAnOverflowAreEmittedAsTheyForm) {
 
 TEST(TabulateSeries, PointSeparatorShowsPoints) {
     std::vector<std::string> lines;
-    TabulateSeries(
-        HexValue("0xc.ccccccccccccccdp-7"), 1,
-        [&](const std::string& line) { lines.push_back(line); }, ".");
+    const auto keep = [&](const std::string& line) { lines.push_back(line); };
+    TabulateSeries(HexValue("0xc.ccccccccccccccdp-7"), 1, keep, ".");
     EXPECT_EQ(lines.front(), "X=0.1   S=1.10646282893577      Y=1.10646282893577");
 }
 

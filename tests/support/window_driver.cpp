@@ -31,7 +31,6 @@ std::vector<std::string> TErrorRecorder::Take() {
 void ShowActive(TForm& form) {
     form.Show();
     form.Widget()->activateWindow();
-    QApplication::setActiveWindow(form.Widget());
     (void)QTest::qWaitForWindowActive(form.Widget());
 }
 
@@ -107,7 +106,11 @@ void ChooseFromContextMenu(QWidget* widget, const QPoint& at, const QString& ent
         return action->text().startsWith(entry);
     });
     ASSERT_NE(chosen, actions.end()) << entry.toStdString();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*chosen).center());
+    // Chosen with the keyboard: on Qt 6.8 a synthetic click on the entry does not choose it (a
+    // real one does, as the whole-program paste tests show); Enter on the highlighted entry is
+    // the same choice on every Qt.
+    menu->setActiveAction(*chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
     // What the closing menu has left to do is done before the next action, as it would be.
     QCoreApplication::processEvents();
 }

@@ -6,10 +6,11 @@
 
 namespace {
 
-// Qt asks for an object's interface under each class name from its own up to QObject's. The
-// widgets here declare no class name of their own, so they are asked for as "QWidget".
-QAccessibleInterface* PlainWidgetRole(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget") || !object->isWidgetType())
+// Qt asks for an object's interface under each class name from its own up to QObject's; the
+// first answer counts. Only widgets whose type is a plain QWidget to Qt's type system (the
+// widgets here declare no meta-object of their own) get a role here, on the first asking.
+QAccessibleInterface* PlainWidgetRole(const QString&, QObject* object) {
+    if (object->metaObject() != &QWidget::staticMetaObject)
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (dynamic_cast<TImageView*>(widget))

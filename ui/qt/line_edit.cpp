@@ -1,46 +1,97 @@
 #include "qt/line_edit.h"
 
-#include "qt/refusal_notice.h"
-
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QMenu>
 #include <QMimeData>
+#include <QToolTip>
 #include <QValidator>
+#include <QWindow>
 
 #include <utility>
 
-namespace {
-
 // Says a text over the limit is invalid: Qt then undoes the whole edit that made it, whichever
-// way it came, and signals inputRejected.
-class TLengthLimit : public QValidator {
+// way it came, and signals inputRejected. It also finds the paste of the field's context menu,
+// which Qt makes itself, and has Qt undo it so that the field pastes the text by its own rules.
+class TLineEdit::TRules : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit TRules(TLineEdit* edit) : QValidator(edit), edit_(edit) {}
 
     State validate(QString& text, int&) const override {
+        if (IsMenuPaste(text)) {
+            edit_->beforeMenu_.reset();
+            // Pasted again once Qt has put the text back as it was; Qt reads the clipboard at
+            // the moment of the paste, and so does the field.
+            QMetaObject::invokeMethod(
+                edit_,
+                [edit = edit_] {
+                    if (!edit->PastedChanged(QClipboard::Clipboard))
+                        edit->paste();
+                },
+                Qt::QueuedConnection);
+            return Invalid;
+        }
         if (text.size() <= TLineEdit::MaxLength)
             return Acceptable;
         refused_ = true;
         return Invalid;
     }
 
-    // Whether a text was refused since the last call. Qt also signals inputRejected when it
-    // cuts an insertion at the maximum length, just before validating: that signal finds none.
+    // Whether a text was refused for its length since the last call. Qt also signals
+    // inputRejected when it cuts an insertion at the maximum length, just before validating,
+    // and when this validator hands a paste back to the field: neither finds a refusal.
     bool TakeRefusal() { return std::exchange(refused_, false); }
 
 private:
+    // Whether text is what Qt's paste of the clipboard's text makes of the field as the menu
+    // found it: the selection taken out and the clipboard's text put in its place, as much of
+    // it as the maximum length lets in. Only a paste the rules change is handed back.
+    bool IsMenuPaste(const QString& text) const {
+        const std::optional<TBeforeMenu>& before = edit_->beforeMenu_;
+        if (!before || !before->Menu)
+            return false;
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (!edit_->pasteTaker_ && WithoutFinalLineBreak(pasted) == pasted)
+            return false;
+        QString made = before->Text;
+        made.remove(before->SelectionStart, before->SelectionLength);
+        made.insert(before->SelectionStart, pasted.left(edit_->maxLength() - made.size()));
+        return text == made;
+    }
+
+    TLineEdit* edit_;
     mutable bool refused_ = false;
 };
-
-} // namespace
 
 QString WithoutFinalLineBreak(const QString& text) {
     const qsizetype lineBreak = text.endsWith(u"\r\n") ? 2 : text.endsWith(u'\n') ? 1 : 0;
     if (lineBreak == 0 || text.chopped(lineBreak).endsWith(u'\n'))
         return text;
     return text.chopped(lineBreak);
+}
+
+namespace {
+
+void ShowNotice(QWidget* widget, QPoint at, const QString& notice) {
+    QToolTip::showText(widget->mapToGlobal(at), notice, widget);
+}
+
+} // namespace
+
+void TellRefusal(QWidget* widget, QPoint at, const QString& notice) {
+    QApplication::beep();
+    ShowNotice(widget, at, notice);
+    // Pasted from the context menu, the text arrives before the window has the keyboard focus
+    // back from the menu, and the focus coming back takes a tool tip down at once: the notice
+    // is shown again then.
+    if (QGuiApplication::focusWindow() != widget->window()->windowHandle())
+        QObject::connect(
+            qApp, &QGuiApplication::focusWindowChanged, widget,
+            [widget, at, notice](QWindow* focused) {
+                if (focused == widget->window()->windowHandle())
+                    ShowNotice(widget, at, notice);
+            },
+            Qt::SingleShotConnection);
 }
 
 void TellTooLongRefused(QWidget* widget, QPoint at) {
@@ -54,10 +105,10 @@ TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
     // limit, a cut text is always too long for the validator, which refuses it; and the cut
     // keeps a megabyte paste as quick to refuse as a short one.
     setMaxLength(MaxLength + 1);
-    auto* limit = new TLengthLimit(this);
-    setValidator(limit);
-    connect(this, &QLineEdit::inputRejected, this, [this, limit] {
-        if (limit->TakeRefusal())
+    rules_ = new TRules(this);
+    setValidator(rules_);
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (rules_->TakeRefusal())
             TellRefused();
     });
 }
@@ -87,17 +138,10 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's own menu, whose Paste the validator finds by the edit it makes.
     QMenu* menu = createStandardContextMenu();
-    // The menu's Paste runs paste(), which Qt connects by name; found by that connection, the
-    // action pastes through the rules for pastes instead.
-    for (QAction* action : menu->actions()) {
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
-            disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
-            connect(action, &QAction::triggered, this, [this] {
-                if (!PastedChanged(QClipboard::Clipboard))
-                    paste();
-            });
-    }
+    beforeMenu_ = TBeforeMenu{menu, text(), hasSelectedText() ? selectionStart() : cursorPosition(),
+                              selectedText().size()};
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -1,4 +1,6 @@
-// Internal to ui/: Qt's line edit as every edit field and grid cell uses it.
+// Internal to ui/: Qt's line edit as every edit field and grid cell uses it, and the rules every
+// control that takes text shares: the length limit, how a refusal is told, and the line break a
+// paste loses.
 //
 // It keeps Qt's limit of 32,767 characters a text, but where Qt would cut an insertion to fit,
 // this one refuses it whole: a paste, drop, middle-click paste, input-method commit or typed
@@ -12,8 +14,11 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class TLineEdit : public QLineEdit {
 public:
@@ -34,18 +39,34 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    class TRules;
+
     // Pastes text from the clipboard in mode when the rules for pastes change it, and says
     // whether it did; an unchanged paste is left to Qt, which keeps it an undo step of its own.
     bool PastedChanged(QClipboard::Mode mode);
     // Beeps and shows beside the field that an insertion was refused.
     void TellRefused();
 
+    // The text and selection as the context menu found them, while the menu lasts: an edit that
+    // turns them into what Qt's Paste makes of the clipboard's text is that paste.
+    struct TBeforeMenu {
+        QPointer<QMenu> Menu;
+        QString Text;
+        int SelectionStart;
+        qsizetype SelectionLength;
+    };
+    std::optional<TBeforeMenu> beforeMenu_;
+    TRules* rules_;
     TPasteTaker pasteTaker_;
 };
 
 // A paste that ends in exactly one line break ("\n" or "\r\n") without it; any other text as it
 // is.
 QString WithoutFinalLineBreak(const QString& text);
+
+// Beeps and shows notice at the point at, in widget's coordinates: a control refuses an edit
+// whole, so that nothing is cut or dropped unsaid.
+void TellRefusal(QWidget* widget, QPoint at, const QString& notice);
 
 // Beeps and tells the user beside widget, at the point at in it, that an insertion was refused
 // for being longer than a field holds.

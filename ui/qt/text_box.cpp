@@ -1,7 +1,5 @@
 #include "qt/text_box.h"
 
-#include "qt/refusal_notice.h"
-
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The Debian 13 leg of CI: builds a fresh Debian 13 (trixie) minbase system from Debian's
+# packages in a scratch folder, adds what the README asks a fresh system to have first (git and
+# sudo), clones this repository's checked-in state into it and runs the README's test command
+# there, without the cross-processor and package checks. The folder, and everything mounted in
+# it, goes at the end, also when a step fails. Needs root (or sudo) and mmdebstrap.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if ! command -v mmdebstrap >/dev/null; then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends mmdebstrap
+fi
+
+mirror=${NUMWIN_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+security=${NUMWIN_DEBIAN_SECURITY:-http://deb.debian.org/debian-security}
+# /var/tmp, not /tmp: the system and its builds take a few gigabytes, more than a /tmp in memory
+# may hold.
+work=$(mktemp -d /var/tmp/numwin-debian13.XXXXXX)
+root=$work/root
+mounts=(proc sys dev)
+
+cleanup() {
+    local status=$?
+    for m in "${mounts[@]}"; do
+        if mountpoint -q "$root/$m"; then
+            $sudo umount -R "$root/$m" || $sudo umount -R -l "$root/$m" || true
+        fi
+    done
+    # Removed only when nothing is mounted in it any more; --one-file-system besides, so that a
+    # mount left behind is never emptied.
+    if findmnt -rno TARGET | grep -q "^$root/"; then
+        echo "check_debian13: still mounted under $root; left in place" >&2
+    else
+        $sudo rm -rf --one-file-system "$work"
+    fi
+    exit "$status"
+}
+trap cleanup EXIT
+
+start=$(date +%s)
+$sudo mmdebstrap --quiet --variant=minbase --include=git,sudo,ca-certificates trixie "$root" \
+    "deb $mirror trixie main" "deb $mirror trixie-updates main" \
+    "deb $security trixie-security main"
+$sudo cp /etc/resolv.conf "$root/etc/resolv.conf"
+$sudo git clone --quiet "$PWD" "$root/numwin"
+
+$sudo mount -t proc proc "$root/proc"
+$sudo mount -t sysfs sys "$root/sys"
+$sudo mount --rbind /dev "$root/dev"
+$sudo mount --make-rslave "$root/dev"
+
+$sudo chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    NUMWIN_SKIP_CROSS=1 NUMWIN_SKIP_PACKAGE=1 \
+    bash -c 'cd /numwin && bash scripts/test.sh'
+echo "Debian 13 leg passed in $(($(date +%s) - start)) s."
