@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -45,6 +46,26 @@ TEST_F(SumtableWindow, StartsReadyAndEachPressAppendsTheElevenLines) {
     EXPECT_EQ(form.Memo1.Lines[11], FirstLine);
     EXPECT_EQ(form.Memo1.Lines[21], LastLine);
     EXPECT_TRUE(errors.Reports.empty());
+}
+
+TEST_F(SumtableWindow, CtrlZUndoesTheUsersTypingAndNeverThePressesLines) {
+    QWidget* box = form.Memo1.Widget();
+    box->setFocus();
+    QTest::keyClicks(box, "note");
+    Click(form.Button1);
+    ASSERT_EQ(form.Memo1.Lines.Count(), 12);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.Memo1.Lines.Count(), 12) << "the press's lines are not in the history";
+    EXPECT_EQ(form.Memo1.Lines[11], LastLine);
+
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, " ok");
+    EXPECT_EQ(form.Memo1.Lines[11], std::string(LastLine) + " ok");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.Memo1.Lines[11], LastLine) << "what the user typed after the press is undone";
+    EXPECT_EQ(form.Memo1.Lines.Count(), 12);
+    EXPECT_EQ(form.Memo1.Lines[0], "note");
 }
 
 TEST_F(SumtableWindow, UnderAPointSeparatorTheStartingTextIsRefused) {
