@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ pkg-config clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev fonts-dejavu-core
+    libwayland-dev qt6-wayland
     libgtest-dev libmpfr-dev help2man
     xvfb xdotool x11-utils imagemagick locales valgrind
     # bench/ and scripts/check_package.sh
