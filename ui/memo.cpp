@@ -14,9 +14,7 @@ QPlainTextEdit* NewTextBox(TColor color) {
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setTabChangesFocus(true);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    edit->setPalette(palette);
+    SetFixedColor(edit, QPalette::Base, color);
     return edit;
 }
 

@@ -5,9 +5,7 @@
 
 TStringGrid::TStringGrid(TForm& form, const TBounds& bounds, TColor color)
     : TControl(form, new TGridView, bounds) {
-    QPalette palette = View()->palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    View()->setPalette(palette);
+    SetFixedColor(View(), QPalette::Base, color);
 }
 
 TGridView* TStringGrid::View() const { return static_cast<TGridView*>(Widget()); }
