@@ -9,6 +9,8 @@ packages=(
     libwayland-dev qt6-wayland
     libgtest-dev libmpfr-dev help2man
     xvfb xdotool x11-utils imagemagick locales valgrind
+    # the screen-reader tests: the accessibility bus on a private D-Bus session, read from Python
+    at-spi2-core dbus-daemon python3-pyatspi
     # bench/ and scripts/check_package.sh
     libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
     # scripts/check_arm64.sh: the cross compiler, qemu, and Debian's multiarch arm64 libraries

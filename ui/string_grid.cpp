@@ -33,7 +33,7 @@ std::string TStringGrid::Cells(int col, int row) const { return View()->Cells().
 
 void TStringGrid::SetCell(int col, int row, const std::string& text) {
     View()->Cells().SetCell(col, row, text);
-    View()->Model().CellChanged(col, row);
+    View()->CellWritten(col, row);
     if (col == 0 && row == 0)
         View()->ShowFixedCells();
 }

@@ -126,6 +126,7 @@ TEST_F(SumtableWindow, ANumberPastedWithTheLineBreakOfATerminalOrASpreadsheetRea
 TEST_F(SumtableWindow, ScreenReadersNameEachFieldByItsLabel) {
     ExpectFrameNamed(form, "Лабораторная работа  № 3  вариант 9");
     ExpectFieldsNamedByLabels({{&form.Edit1, "Xn="}, {&form.Edit2, "Xk="}});
+    EXPECT_EQ(Name(Accessible(form.Memo1)), "Результаты") << "named in the window's language";
 }
 
 TEST_F(SumtableWindow, TabLeavesTheTextBoxAndWalksTheWholeOrder) {

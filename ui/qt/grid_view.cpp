@@ -2,6 +2,7 @@
 
 #include "qt/line_edit.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -188,6 +189,24 @@ TGridView::TGridView() : model_(new TGridModel(cells_)), corner_(new TGridCorner
 TGridView::~TGridView() {
     setModel(nullptr);
     delete model_;
+}
+
+void TGridView::CellWritten(int col, int row) {
+    model_->CellChanged(col, row);
+    // Qt tells screen readers of a change to the table's model, which they do not read out; a
+    // cell's new name is what they announce, as they do a label's.
+    const int tableCol = col - cells_.FixedCols();
+    const int tableRow = row - cells_.FixedRows();
+    if (tableRow < 0 || tableRow >= model_->rowCount() || tableCol < 0 ||
+        tableCol >= model_->columnCount())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr) {
+        if (QAccessibleInterface* cell = cells->cellAt(tableRow, tableCol)) {
+            QAccessibleEvent named(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
+    }
 }
 
 void TGridView::ShowFixedCells() {

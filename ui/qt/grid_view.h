@@ -40,6 +40,8 @@ public:
     const TGridCells& Cells() const { return cells_; }
     TGridModel& Model() { return *model_; }
 
+    // Shows the text the program wrote into cell (col, row), and tells screen readers of it.
+    void CellWritten(int col, int row);
     // Shows the headers and the corner that the fixed counts call for.
     void ShowFixedCells();
     std::string SelectionText() const;
