@@ -213,6 +213,13 @@ TEST_F(RowsortWindow, ScreenReadersNameTheFieldsAndGridsByTheirLabelsAndReadTheH
     EXPECT_EQ(Name(Accessible(form.StringGrid1)->tableInterface()->cellAt(2, 0)), "8");
 }
 
+// Every control is on the keyboard's route, so that one past the edge of a small screen is still
+// reached; Tab leaves a grid rather than walking its cells.
+TEST_F(RowsortWindow, TabWalksEveryControl) {
+    ExpectTabCycle({&form.Edit1, &form.Edit2, &form.Button1, &form.StringGrid1, &form.StringGrid2,
+                    &form.Button2, &form.BitBtn1});
+}
+
 // Under a dark desktop theme the text on the window's fixed pink and the grids' fixed greens
 // stays readable: WCAG contrast of at least 4.5:1 (the theme's own near-white gives 1.2:1 on the
 // green and 2:1 on the pink).
