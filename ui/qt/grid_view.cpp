@@ -196,6 +196,8 @@ TGridView::~TGridView() {
 
 void TGridView::CellWritten(int col, int row) {
     model_->CellChanged(col, row);
+    if (!QAccessible::isActive())
+        return; // no screen reader listens
     // Qt tells screen readers of a change to the table's model, which they do not read out; a
     // cell's new name is what they announce, as they do a label's.
     const int tableCol = col - cells_.FixedCols();
