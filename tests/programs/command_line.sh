@@ -85,6 +85,8 @@ if command -v Xvfb >/dev/null; then
     ends "a screen the X server lacks" 1 "" \
         "$name needs a graphical display and found none: DISPLAY=:$live.5 cannot be opened and WAYLAND_DISPLAY is unset." \
         DISPLAY=:$live.5 --
+    # Qt passes over a Wayland display that does not answer to the X display, and so does the check.
+    starts "a dead Wayland display beside a live X display" WAYLAND_DISPLAY=wayland-9 DISPLAY=:$live --
 fi
 starts "QT_QPA_PLATFORM=offscreen" QT_QPA_PLATFORM=offscreen --
 starts "Qt's X11 options" -- -platform offscreen -title T -name n -nograb -dograb
