@@ -12,6 +12,9 @@ profile=${1:-test}
 packages=(
     cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
     fonts-dejavu-core libmpfr-dev
+    # The display check asks a Wayland compositor itself; Qt's Wayland platform shows the
+    # windows there.
+    libwayland-dev qt6-wayland
 )
 case $profile in
 run) ;;
@@ -21,6 +24,9 @@ test)
         # the functions in sanitizer reports).
         clang libclang-rt-dev llvm clang-format libgtest-dev help2man
         xvfb xdotool xclip x11-utils imagemagick locales valgrind
+        # The screen-reader tests: the accessibility bus on a private D-Bus session, read from
+        # Python.
+        at-spi2-core dbus-daemon python3-pyatspi
         # bench/ and scripts/check_package.sh
         libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
     )

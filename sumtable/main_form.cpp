@@ -15,6 +15,8 @@ TForm1::TForm1()
     SetTabOrder({&Edit1, &Edit2, &Memo1, &Button1});
     Label1.SetFocusControl(Edit1);
     Label2.SetFocusControl(Edit2);
+    // The text box has no label to be named by: screen readers name it by what it holds.
+    Memo1.SetAccessibleName("Результаты");
 }
 
 void TForm1::FormCreate() {

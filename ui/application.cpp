@@ -55,6 +55,9 @@ TApplication::TApplication(int& argc, char** argv)
     // The application object owns the watcher and deletes it last.
     app_->installEventFilter(new TLocaleWatcher(app_.get()));
     qtTexts_ = TranslateQtTexts(QLocale::system());
+    // Qt's translation of a right-to-left language turns the whole application right to left,
+    // text painting included; the windows' layouts and texts are fixed left to right.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     // Each program carries PNG copies of its icon: Qt draws SVG only with its SVG plugin.
     QApplication::setWindowIcon(ProgramIcon(QCoreApplication::applicationName(), ":/icon"));
 }

@@ -16,7 +16,14 @@ TButton::TButton(TForm& form, const TBounds& bounds, const std::string& caption,
     if (style.HandCursor)
         Button()->setCursor(Qt::PointingHandCursor);
     QObject::connect(Button(), &QPushButton::clicked, Button(),
-                     [&form, onClick = std::move(onClick)] { form.RunHandler(onClick); });
+                     [&form, onClick = std::move(onClick)] {
+                         // Qt keeps the mouse and keys from a window behind a modal box, but a
+                         // screen reader's press action reaches the button all the same.
+                         if (const QWidget* modal = QApplication::activeModalWidget();
+                             modal && modal != form.Widget())
+                             return;
+                         form.RunHandler(onClick);
+                     });
 }
 
 std::string TButton::Caption() const { return Button()->text().toStdString(); }

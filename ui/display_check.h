@@ -15,6 +15,7 @@ struct TDisplaySettings {
     std::optional<std::string> Platform = {};       // QT_QPA_PLATFORM
     std::optional<std::string> Display = {};        // DISPLAY
     std::optional<std::string> WaylandDisplay = {}; // WAYLAND_DISPLAY
+    std::optional<std::string> SessionType = {};    // XDG_SESSION_TYPE
 };
 
 // A connection to the X server at the display name given, or null when none answers. Whoever
@@ -22,20 +23,30 @@ struct TDisplaySettings {
 // leaves, which takes a tenth of a second or more and refuses connections meanwhile.
 using TXServerProbe = std::function<std::shared_ptr<void>(const std::string& displayName)>;
 
+// Why Qt cannot show windows on the Wayland display named ("" for the compositor's default), as
+// the end of a sentence ("cannot be opened"); nothing when it can.
+using TWaylandProbe = std::function<std::optional<std::string>(const std::string& displayName)>;
+
 // The environment's part of the settings, read from this process.
 TDisplaySettings DisplaySettingsOfEnvironment();
 
-// Connects to the X server named with libxcb, as Qt's X11 platform does.
+// Connects to the X server named with libxcb, as Qt's X11 platform does. A screen the server does
+// not have ("DISPLAY=:0.5") counts as no display: Qt would abort on it.
 std::shared_ptr<void> OpenXDisplay(const std::string& displayName);
 
+// Whether Qt's Wayland platform plugin is installed and the compositor named answers, asked
+// with libwayland-client, as Qt's plugin connects.
+std::optional<std::string> WhyWaylandUnusable(const std::string& displayName);
+
 struct TDisplayCheck {
-    // Why no display can be had, naming what was looked at ("DISPLAY and WAYLAND_DISPLAY are
-    // unset"); nothing when the X display answers, when a Wayland display is named, or when Qt
-    // is told to use a platform of its own choice (offscreen, a list of platforms, ...), which
-    // Qt then answers for.
+    // Why no display can be had, naming what was looked at ("DISPLAY is unset and
+    // WAYLAND_DISPLAY is unset"); nothing when the X display answers, when the Wayland display
+    // Qt would try first answers, or when Qt is told to use a platform of its own choice
+    // (offscreen, a list of platforms, ...), which Qt then answers for.
     std::optional<std::string> Missing = {};
     // The X display that answered, still open.
     std::shared_ptr<void> XDisplay = {};
 };
 
-TDisplayCheck CheckDisplay(const TDisplaySettings& settings, const TXServerProbe& openXDisplay);
+TDisplayCheck CheckDisplay(const TDisplaySettings& settings, const TXServerProbe& openXDisplay,
+                           const TWaylandProbe& whyWaylandUnusable);

@@ -24,7 +24,7 @@ const QMargins ClassicFrame(4, 4 + 19, 4, 4);
 } // namespace
 
 TForm::TForm(const TFormLayout& layout)
-    : window_(std::make_unique<QWidget>()),
+    : window_(std::make_unique<QWidget>()), color_(layout.Color),
       errorReporter_([this](const std::string& title, const std::string& text) {
           ShowErrorBox(title, text, window_.get());
       }) {

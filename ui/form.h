@@ -48,6 +48,8 @@ public:
     void Close();
 
     std::string Caption() const;
+    // The window's background colour, as the layout gives it.
+    TColor Color() const { return color_; }
     QWidget* Widget() const { return window_.get(); }
 
 protected:
@@ -58,5 +60,6 @@ protected:
 
 private:
     std::unique_ptr<QWidget> window_;
+    TColor color_;
     TErrorReporter errorReporter_;
 };

@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include "form.h"
+#include "qt/qt_color.h"
 #include "qt/qt_font.h"
 
 #include <QLabel>
@@ -9,6 +11,8 @@ TLabel::TLabel(TForm& form, const TBounds& bounds, const std::string& caption,
     : TControl(form, new QLabel, bounds), label_(static_cast<QLabel*>(Widget())) {
     if (font)
         label_->setFont(ToQFont(*font));
+    // A label is drawn on its window's colour, and its text must stay readable on it.
+    SetFixedColor(label_, QPalette::Window, form.Color());
     SetCaption(caption);
 }
 

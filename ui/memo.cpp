@@ -14,16 +14,20 @@ QPlainTextEdit* NewTextBox(TColor color) {
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setTabChangesFocus(true);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    edit->setPalette(palette);
+    SetFixedColor(edit, QPalette::Base, color);
     return edit;
 }
 
 } // namespace
 
 void TMemoLines::Add(const std::string& line) {
+    // A line the program appends is its output, not an edit of the user's: it goes in outside
+    // the undo history, so that Ctrl+Z never takes results away. Qt keeps no history across
+    // such an edit, so what the user typed before it can no longer be undone either.
+    QTextDocument* document = edit_->document();
+    document->setUndoRedoEnabled(false);
     edit_->appendPlainText(QString::fromStdString(line));
+    document->setUndoRedoEnabled(true);
 }
 
 int TMemoLines::Count() const {

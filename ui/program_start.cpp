@@ -7,18 +7,21 @@
 
 namespace {
 
-// The options of QGuiApplication and QApplication, X11's included, as Qt documents them; the
-// application object takes them from the same command line later. The parser accepts them so
-// that they are not taken for mistakes, and keeps them out of the help.
+// The options of QGuiApplication and QApplication, and those Qt takes on X11, as Qt documents
+// them; the application object and the X11 platform take them from the same command line later.
+// Qt offers no public list of them to ask (each part of Qt reads its own from argv when it
+// starts, which needs a display), so they are written out here. The parser accepts them so that
+// they are not taken for mistakes, and keeps them out of the help.
 void AcceptQtOptions(QCommandLineParser& parser) {
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-                             "session", "display", "geometry", "style", "stylesheet"}) {
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+          "style", "stylesheet", "title", "name", "icon", "visual"}) {
         QCommandLineOption option(name, {}, "value");
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char* name : {"reverse", "widgetcount"}) {
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
         QCommandLineOption option(name);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -54,7 +57,8 @@ TStartOutcome Mistake(const std::string& name, const QString& message) {
 } // namespace
 
 TStartOutcome DecideStart(const TProgramInfo& program, const std::vector<std::string>& arguments,
-                          TDisplaySettings settings, const TXServerProbe& openXDisplay) {
+                          TDisplaySettings settings, const TXServerProbe& openXDisplay,
+                          const TWaylandProbe& whyWaylandUnusable) {
     QCommandLineParser parser;
     // "-platform" is one option, as Qt reads it, not the letters p, l, a, ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -81,7 +85,7 @@ TStartOutcome DecideStart(const TProgramInfo& program, const std::vector<std::st
 
     settings.PlatformOption = Value(parser, "platform");
     settings.DisplayOption = Value(parser, "display");
-    TDisplayCheck display = CheckDisplay(settings, openXDisplay);
+    TDisplayCheck display = CheckDisplay(settings, openXDisplay, whyWaylandUnusable);
     if (display.Missing)
         return {.ExitStatus = 1,
                 .Err = program.Name +
@@ -93,8 +97,8 @@ TStartOutcome AnswerBeforeWindow(const TProgramInfo& program, int argc, char** a
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
-    TStartOutcome outcome =
-        DecideStart(program, arguments, DisplaySettingsOfEnvironment(), OpenXDisplay);
+    TStartOutcome outcome = DecideStart(program, arguments, DisplaySettingsOfEnvironment(),
+                                        OpenXDisplay, WhyWaylandUnusable);
     std::fputs(outcome.Out.c_str(), stdout);
     std::fputs(outcome.Err.c_str(), stderr);
     // A help that could not be written (a full disk, a closed pipe) is a failure, not a success.

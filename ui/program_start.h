@@ -32,7 +32,8 @@ struct TStartOutcome {
 // display with status 1. Qt's own options (-platform, -display, -style, ...) are let through
 // for the application object to take, and -platform and -display steer the display check.
 TStartOutcome DecideStart(const TProgramInfo& program, const std::vector<std::string>& arguments,
-                          TDisplaySettings settings, const TXServerProbe& openXDisplay);
+                          TDisplaySettings settings, const TXServerProbe& openXDisplay,
+                          const TWaylandProbe& whyWaylandUnusable);
 
 // DecideStart on this process's arguments and environment, and writes what it has to say. The
 // program ends with the outcome's exit status when it has one, and otherwise keeps the outcome

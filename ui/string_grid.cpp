@@ -5,9 +5,7 @@
 
 TStringGrid::TStringGrid(TForm& form, const TBounds& bounds, TColor color)
     : TControl(form, new TGridView, bounds) {
-    QPalette palette = View()->palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    View()->setPalette(palette);
+    SetFixedColor(View(), QPalette::Base, color);
 }
 
 TGridView* TStringGrid::View() const { return static_cast<TGridView*>(Widget()); }
@@ -35,7 +33,7 @@ std::string TStringGrid::Cells(int col, int row) const { return View()->Cells().
 
 void TStringGrid::SetCell(int col, int row, const std::string& text) {
     View()->Cells().SetCell(col, row, text);
-    View()->Model().CellChanged(col, row);
+    View()->CellWritten(col, row);
     if (col == 0 && row == 0)
         View()->ShowFixedCells();
 }

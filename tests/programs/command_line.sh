@@ -65,6 +65,30 @@ ends "no display" 1 "" \
 ends "a display that answers nothing" 1 "" \
     "$name needs a graphical display and found none: DISPLAY=:$dead cannot be opened and WAYLAND_DISPLAY is unset." \
     DISPLAY=:$dead --
+# Displays that are named but cannot be used, where Qt itself would abort: a Wayland display no
+# compositor answers, alone or beside a dead X display, and a screen a live X server lacks.
+ends "a dead Wayland display" 1 "" \
+    "$name needs a graphical display and found none: DISPLAY is unset and WAYLAND_DISPLAY=wayland-9 cannot be opened." \
+    WAYLAND_DISPLAY=wayland-9 --
+ends "a dead Wayland display and a dead X display" 1 "" \
+    "$name needs a graphical display and found none: DISPLAY=:$dead cannot be opened and WAYLAND_DISPLAY=wayland-9 cannot be opened." \
+    WAYLAND_DISPLAY=wayland-9 DISPLAY=:$dead --
+ends "a Wayland display named by a path to nothing" 1 "" \
+    "$name needs a graphical display and found none: DISPLAY is unset and WAYLAND_DISPLAY=/nonexistent cannot be opened." \
+    WAYLAND_DISPLAY=/nonexistent --
+if command -v Xvfb >/dev/null; then
+    Xvfb -displayfd 3 -screen 0 320x240x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null; wait; rm -rf "$work"' EXIT
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    live=$(cat "$work/display")
+    ends "a screen the X server lacks" 1 "" \
+        "$name needs a graphical display and found none: DISPLAY=:$live.5 cannot be opened and WAYLAND_DISPLAY is unset." \
+        DISPLAY=:$live.5 --
+    # Qt passes over a Wayland display that does not answer to the X display, and so does the check.
+    starts "a dead Wayland display beside a live X display" WAYLAND_DISPLAY=wayland-9 DISPLAY=:$live --
+fi
 starts "QT_QPA_PLATFORM=offscreen" QT_QPA_PLATFORM=offscreen --
+starts "Qt's X11 options" -- -platform offscreen -title T -name n -nograb -dograb
 starts "-platform offscreen" -- -platform offscreen
-echo "OK ($name): --help, --version, a mistake, no display and the offscreen platform"
+echo "OK ($name): --help, --version, a mistake, no display, unusable displays and the offscreen platform"

@@ -1,4 +1,5 @@
 // The rowsort window driven as a user drives it.
+#include "contrast.h"
 #include "decimal_separator.h"
 #include "main_form.h"
 #include "screen_reader.h"
@@ -212,9 +213,48 @@ TEST_F(RowsortWindow, ScreenReadersNameTheFieldsAndGridsByTheirLabelsAndReadTheH
     EXPECT_EQ(Name(Accessible(form.StringGrid1)->tableInterface()->cellAt(2, 0)), "8");
 }
 
-TEST_F(RowsortWindow, TabWalksTheFieldsButtonsAndGridsInTheirOrder) {
+// Every control is on the keyboard's route, so that one past the edge of a small screen is still
+// reached; Tab leaves a grid rather than walking its cells.
+TEST_F(RowsortWindow, TabWalksEveryControl) {
     ExpectTabCycle({&form.Edit1, &form.Edit2, &form.Button1, &form.StringGrid1, &form.StringGrid2,
                     &form.Button2, &form.BitBtn1});
+}
+
+// Under a dark desktop theme the text on the window's fixed pink and the grids' fixed greens
+// stays readable: WCAG contrast of at least 4.5:1 (the theme's own near-white gives 1.2:1 on the
+// green and 2:1 on the pink).
+TEST(RowsortDarkTheme, EveryTextOnAFixedColourStaysReadable) {
+    const TDarkPalette dark;
+    TForm1 form;
+    form.RunCreationHandler();
+    ShowActive(form);
+    Click(form.Button2);
+    const QImage shot = form.Widget()->grab().toImage();
+
+    const QColor pink(255, 128, 192);
+    for (const TLabel* label : {&form.Label1, &form.Label2, &form.Label3, &form.Label4}) {
+        SCOPED_TRACE(label->Caption());
+        EXPECT_GE(TextContrast(shot, label->Widget()->geometry(), pink), 4.5);
+    }
+    const struct {
+        const TStringGrid* Grid;
+        QColor Color;
+    } grids[] = {{&form.StringGrid1, QColor(0, 255, 128)},
+                 {&form.StringGrid2, QColor(128, 255, 128)}};
+    for (const auto& grid : grids) {
+        auto* view = static_cast<QTableView*>(grid.Grid->Widget());
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                SCOPED_TRACE(::testing::Message() << "cell " << col + 1 << "," << row + 1);
+                // Inside the cell, clear of the grid lines, which are the theme's.
+                const QRect cell =
+                    view->visualRect(view->model()->index(row, col)).adjusted(2, 2, -2, -2);
+                const QRect area(view->viewport()->mapTo(form.Widget(), cell.topLeft()),
+                                 cell.size());
+                EXPECT_GE(TextContrast(shot, area, grid.Color), 4.5);
+            }
+        }
+    }
 }
 
 } // namespace

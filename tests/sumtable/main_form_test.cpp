@@ -1,4 +1,5 @@
 // The sumtable window driven as a user drives it.
+#include "contrast.h"
 #include "decimal_separator.h"
 #include "main_form.h"
 #include "screen_reader.h"
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
 #include <QWidget>
 
 namespace {
@@ -45,6 +49,26 @@ TEST_F(SumtableWindow, StartsReadyAndEachPressAppendsTheElevenLines) {
     EXPECT_EQ(form.Memo1.Lines[11], FirstLine);
     EXPECT_EQ(form.Memo1.Lines[21], LastLine);
     EXPECT_TRUE(errors.Reports.empty());
+}
+
+TEST_F(SumtableWindow, CtrlZUndoesTheUsersTypingAndNeverThePressesLines) {
+    QWidget* box = form.Memo1.Widget();
+    box->setFocus();
+    QTest::keyClicks(box, "note");
+    Click(form.Button1);
+    ASSERT_EQ(form.Memo1.Lines.Count(), 12);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.Memo1.Lines.Count(), 12) << "the press's lines are not in the history";
+    EXPECT_EQ(form.Memo1.Lines[11], LastLine);
+
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, " ok");
+    EXPECT_EQ(form.Memo1.Lines[11], std::string(LastLine) + " ok");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.Memo1.Lines[11], LastLine) << "what the user typed after the press is undone";
+    EXPECT_EQ(form.Memo1.Lines.Count(), 12);
+    EXPECT_EQ(form.Memo1.Lines[0], "note");
 }
 
 TEST_F(SumtableWindow, UnderAPointSeparatorTheStartingTextIsRefused) {
@@ -102,6 +126,7 @@ TEST_F(SumtableWindow, ANumberPastedWithTheLineBreakOfATerminalOrASpreadsheetRea
 TEST_F(SumtableWindow, ScreenReadersNameEachFieldByItsLabel) {
     ExpectFrameNamed(form, "Лабораторная работа  № 3  вариант 9");
     ExpectFieldsNamedByLabels({{&form.Edit1, "Xn="}, {&form.Edit2, "Xk="}});
+    EXPECT_EQ(Name(Accessible(form.Memo1)), "Результаты") << "named in the window's language";
 }
 
 TEST_F(SumtableWindow, TabLeavesTheTextBoxAndWalksTheWholeOrder) {
@@ -142,6 +167,38 @@ TEST_F(SumtableWindow, LinesFromCorrectlyRoundedLnAndExp) {
         EXPECT_EQ(form.Memo1.Lines[before], c.Line);
     }
     EXPECT_TRUE(errors.Reports.empty());
+}
+
+// Under a dark desktop theme the text on the window's fixed pink and the text box's fixed blue
+// stays readable: WCAG contrast of at least 4.5:1 (the theme's own near-white gives 2:1 on the
+// pink and 2.8:1 on the blue).
+TEST(SumtableDarkTheme, EveryTextOnAFixedColourStaysReadable) {
+    const TDarkPalette dark;
+    SetDecimalSeparator(",");
+    TForm1 form;
+    form.RunCreationHandler();
+    ShowActive(form);
+    Click(form.Button1);
+    const QImage shot = form.Widget()->grab().toImage();
+
+    const QColor pink(255, 128, 192), blue(128, 128, 255);
+    for (const TLabel* label : {&form.Label1, &form.Label2}) {
+        SCOPED_TRACE(label->Caption());
+        EXPECT_GE(TextContrast(shot, label->Widget()->geometry(), pink), 4.5);
+    }
+    auto* box = static_cast<QPlainTextEdit*>(form.Memo1.Widget());
+    for (QTextBlock line = box->document()->begin(); line.isValid(); line = line.next()) {
+        SCOPED_TRACE(line.text().toStdString());
+        // The line's band across the box, from where a caret at its start stands.
+        const QRect caret = box->cursorRect(QTextCursor(line));
+        const QRect onViewport = QRect(0, caret.top(), box->viewport()->width(), caret.height()) &
+                                 box->viewport()->rect();
+        if (onViewport.isEmpty())
+            continue; // scrolled out of sight
+        const QRect area(box->viewport()->mapTo(form.Widget(), onViewport.topLeft()),
+                         onViewport.size());
+        EXPECT_GE(TextContrast(shot, area, blue), 4.5);
+    }
 }
 
 } // namespace

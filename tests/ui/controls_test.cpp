@@ -2,12 +2,15 @@
 // program's icon.
 #include "application.h"
 #include "decimal_separator.h"
+#include "screen_reader.h"
 #include "test_form.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -129,6 +133,28 @@ TEST(Button, EnterKeypadEnterAndSpacePressTheFocusedButton) {
         PressKey(form.BitBtn1, key.Key, key.With);
         EXPECT_FALSE(form.Widget()->isVisible()) << "the close button closes the window";
     }
+}
+
+// Qt keeps the mouse and keys from a window behind a modal box, and a screen reader's press
+// action must not reach past it either: a second box would open on the first.
+TEST(Button, CannotBePressedThroughAScreenReaderWhileAModalBoxIsOpen) {
+    TTestForm form;
+    int presses = 0;
+    form.OnButton1 = [&] { ++presses; };
+    ShowActive(form);
+    QAccessibleActionInterface* actions = Accessible(form.Button1)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    {
+        QDialog box(form.Widget());
+        box.setModal(true);
+        box.show();
+        // Qt presses a button for a screen reader as a click shown for a moment.
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);
+        EXPECT_EQ(presses, 0) << "pressed behind the modal box";
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(WaitUntil([&] { return presses == 1; })) << "pressed once the box is gone";
 }
 
 TEST(DecimalSeparator, IsTakenFromTheLocaleAgainOnALocaleChange) {

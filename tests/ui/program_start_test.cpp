@@ -33,6 +33,21 @@ struct TFakeX {
     }
 };
 
+// A Wayland compositor answering at these display names only ("" for the default display).
+struct TFakeWayland {
+    std::set<std::string> Answering;
+
+    TWaylandProbe Probe() const {
+        return [this](const std::string& name) -> std::optional<std::string> {
+            if (Answering.contains(name))
+                return std::nullopt;
+            return "cannot be opened";
+        };
+    }
+};
+
+const TFakeWayland Wayland{{"wayland-0", "/run/user/0/wayland-1", ""}};
+
 const TDisplaySettings OnX{.Display = ":0"};
 const TDisplaySettings Nothing{};
 
@@ -57,7 +72,8 @@ struct TStartCase {
 void ExpectOutcomes(const std::vector<TStartCase>& cases) {
     for (const TStartCase& c : cases) {
         TFakeX x{{":0"}};
-        const TStartOutcome outcome = DecideStart(Program, c.Arguments, c.Settings, x.Probe());
+        const TStartOutcome outcome =
+            DecideStart(Program, c.Arguments, c.Settings, x.Probe(), Wayland.Probe());
         EXPECT_EQ(outcome.ExitStatus, c.ExitStatus) << c.Name;
         EXPECT_EQ(outcome.Err, c.Err) << c.Name;
         if (c.ExitStatus != 0) {
@@ -103,6 +119,11 @@ TEST(ProgramStart, OptionsAndMistakes) {
          {"-style", "fusion", "-reverse", "-session", "s1"},
          OnX,
          std::nullopt},
+        {"Qt's X11 options pass, with their values",
+         {"-title", "T", "-name", "n", "-icon", "i.png", "-visual", "0x21", "-nograb", "-dograb",
+          "-sync"},
+         OnX,
+         std::nullopt},
         {"Qt's options pass with two dashes and =",
          {"--qwindowtitle=Title", "--widgetcount"},
          OnX,
@@ -113,9 +134,11 @@ TEST(ProgramStart, OptionsAndMistakes) {
 
 TEST(ProgramStart, VersionAndHelpTexts) {
     TFakeX x{{}};
-    EXPECT_EQ(DecideStart(Program, {"--version"}, Nothing, x.Probe()).Out, "quadcheck 1.0.0\n");
+    EXPECT_EQ(DecideStart(Program, {"--version"}, Nothing, x.Probe(), Wayland.Probe()).Out,
+              "quadcheck 1.0.0\n");
 
-    const std::string help = DecideStart(Program, {"--help"}, Nothing, x.Probe()).Out;
+    const std::string help =
+        DecideStart(Program, {"--help"}, Nothing, x.Probe(), Wayland.Probe()).Out;
     EXPECT_EQ(help.substr(0, help.find('\n', help.find('\n') + 1) + 1),
               "Usage: quadcheck [options]\nNames and draws a quadrilateral.\n");
     EXPECT_NE(help.find("--version"), std::string::npos) << help;
@@ -142,10 +165,30 @@ TEST(ProgramStart, DisplayCheck) {
          {.Display = ":0"},
          1,
          NoDisplay("-display :5 cannot be opened and WAYLAND_DISPLAY is unset")},
-        {"a Wayland display is left to Qt", {}, {.WaylandDisplay = "wayland-0"}, std::nullopt},
-        {"a Wayland display beside a dead X one",
+        {"a Wayland display that answers", {}, {.WaylandDisplay = "wayland-0"}, std::nullopt},
+        {"a Wayland display named by its path",
          {},
-         {.Display = ":99", .WaylandDisplay = "w"},
+         {.WaylandDisplay = "/run/user/0/wayland-1"},
+         std::nullopt},
+        {"a Wayland session's default display", {}, {.SessionType = "wayland"}, std::nullopt},
+        {"a Wayland display that answers beside a dead X one",
+         {},
+         {.Display = ":99", .WaylandDisplay = "wayland-0"},
+         std::nullopt},
+        {"a dead Wayland display and no X one",
+         {},
+         {.WaylandDisplay = "wayland-9"},
+         1,
+         NoDisplay("DISPLAY is unset and WAYLAND_DISPLAY=wayland-9 cannot be opened")},
+        {"a dead Wayland display and a dead X one",
+         {},
+         {.Display = ":99", .WaylandDisplay = "/nonexistent"},
+         1,
+         NoDisplay("DISPLAY=:99 cannot be opened and WAYLAND_DISPLAY=/nonexistent cannot be "
+                   "opened")},
+        {"a dead Wayland display falls back to X, as Qt does",
+         {},
+         {.Display = ":0", .WaylandDisplay = "wayland-9"},
          std::nullopt},
         {"offscreen through the environment", {}, {.Platform = "offscreen"}, std::nullopt},
         {"offscreen on the command line", {"-platform", "offscreen"}, Nothing, std::nullopt},
@@ -174,7 +217,7 @@ TEST(ProgramStart, DisplayCheck) {
 TEST(ProgramStart, TheDisplayCheckedStaysOpenForQt) {
     TFakeX x{{":0"}};
     {
-        const TStartOutcome outcome = DecideStart(Program, {}, OnX, x.Probe());
+        const TStartOutcome outcome = DecideStart(Program, {}, OnX, x.Probe(), Wayland.Probe());
         ASSERT_FALSE(outcome.ExitStatus);
         EXPECT_FALSE(x.Opened.expired());
     }

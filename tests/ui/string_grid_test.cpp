@@ -1,4 +1,5 @@
 // The string grid as a user meets it: headers, typing, selection, copying and pasting.
+#include "application.h"
 #include "screen_reader.h"
 #include "test_form.h"
 #include "window_driver.h"
@@ -7,9 +8,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QTableView>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -232,6 +239,104 @@ TEST_F(StringGrid, SelectingARangeWithShiftCopiesJustThatRange) {
     PressKey(form.Grid1, Qt::Key_Down, Qt::ShiftModifier);
     PressKey(form.Grid1, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(form.Grid1.SelectionText(), "2:1\t3:1\n2:2\t3:2\n");
+}
+
+// The entries of the context menu on show, without their keys; closes it.
+QStringList ShownMenuEntries() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return {};
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(u'\t', 0, 0);
+    }
+    menu->close();
+    return entries;
+}
+
+const QStringList EnglishEntries{"Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+
+TEST_F(StringGrid, TheContextMenuOpensOnACellAndFromTheMenuKeyAndShiftF10) {
+    QTableView* view = ViewOf(form.Grid1);
+    const QPoint cell = view->visualRect(view->model()->index(1, 2)).center();
+    QMenu* menu = OpenContextMenu(view->viewport(), cell);
+    ASSERT_NE(menu, nullptr) << "the right button on a cell";
+    EXPECT_EQ(form.Grid1.SelectionText(), "3:2\n") << "the cell clicked is selected first";
+    EXPECT_EQ(ShownMenuEntries(), EnglishEntries);
+
+    // The Menu key reaches a widget as the platform's context-menu event for the focus widget,
+    // which offscreen has no key for; Shift+F10 is a key press.
+    view->setFocus();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), view->mapToGlobal(QPoint()));
+    QApplication::sendEvent(view, &menuKey);
+    EXPECT_EQ(ShownMenuEntries(), EnglishEntries) << "the Menu key";
+    view->setFocus();
+    PressKey(form.Grid1, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(ShownMenuEntries(), EnglishEntries) << "Shift+F10";
+}
+
+TEST_F(StringGrid, TheContextMenuIsInTheUsersLanguageAsQtsOwnFieldsAre) {
+    const std::unique_ptr<QObject> russian =
+        TranslateQtTexts(QLocale(QLocale::Russian, QLocale::Russia));
+    ASSERT_NE(russian, nullptr) << "Qt's Russian translations are not installed";
+    QTableView* view = ViewOf(form.Grid1);
+    OpenContextMenu(view->viewport(), view->visualRect(view->model()->index(0, 0)).center());
+    // The words of Qt's Russian context menu of a line edit.
+    EXPECT_EQ(ShownMenuEntries(),
+              QStringList({"&Вырезать", "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+}
+
+// Cut, Copy, Paste, Delete and Select All on selected cells, by key and from the menu alike.
+TEST_F(StringGrid, SelectedCellsAreCutCopiedPastedDeletedAndAllSelected) {
+    QTableView* view = ViewOf(form.Grid1);
+    const auto selectTopRow = [&] {
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        PressKey(form.Grid1, Qt::Key_Right, Qt::ShiftModifier);
+    };
+    const auto byMenu = [&](const QString& entry) {
+        return [&, entry] {
+            const QPoint at = view->visualRect(view->currentIndex()).center();
+            ChooseFromContextMenu(view->viewport(), at, entry);
+        };
+    };
+    const auto byKey = [&](Qt::Key key, Qt::KeyboardModifiers with) {
+        return [&, key, with] { PressKey(form.Grid1, key, static_cast<int>(with)); };
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Do;
+        std::string Clipboard; // after, from "before" put there first
+        std::string TopRow;    // the first row of ordinary cells after
+        std::string Selected;  // what is selected after
+    } ways[] = {
+        {"Ctrl+X", byKey(Qt::Key_X, Qt::ControlModifier), "1:1\t2:1\n", "\t\t3:1\n", "\t\n"},
+        {"the menu's Cut", byMenu("Cu&t"), "1:1\t2:1\n", "\t\t3:1\n", "\t\n"},
+        {"Ctrl+C", byKey(Qt::Key_C, Qt::ControlModifier), "1:1\t2:1\n", "1:1\t2:1\t3:1\n",
+         "1:1\t2:1\n"},
+        {"the menu's Copy", byMenu("&Copy"), "1:1\t2:1\n", "1:1\t2:1\t3:1\n", "1:1\t2:1\n"},
+        {"Delete", byKey(Qt::Key_Delete, Qt::NoModifier), "before", "\t\t3:1\n", "\t\n"},
+        {"the menu's Delete", byMenu("Delete"), "before", "\t\t3:1\n", "\t\n"},
+        // A paste lands from the current cell on, the last one the selection reached.
+        {"Ctrl+V", byKey(Qt::Key_V, Qt::ControlModifier), "before", "1:1\tbefore\t3:1\n",
+         "before\n"},
+        {"the menu's Paste", byMenu("&Paste"), "before", "1:1\tbefore\t3:1\n", "before\n"},
+        {"the menu's Select All", byMenu("Select All"), "before", "1:1\t2:1\t3:1\n",
+         "1:1\t2:1\t3:1\n1:2\t2:2\t3:2\n"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Fill();
+        QApplication::clipboard()->setText("before");
+        selectTopRow();
+        way.Do();
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), way.Clipboard);
+        EXPECT_EQ(form.Grid1.Cells(1, 1) + "\t" + form.Grid1.Cells(2, 1) + "\t" +
+                      form.Grid1.Cells(3, 1) + "\n",
+                  way.TopRow);
+        EXPECT_EQ(form.Grid1.SelectionText(), way.Selected);
+    }
 }
 
 } // namespace

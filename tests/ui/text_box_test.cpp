@@ -178,6 +178,8 @@ TEST_F(TextBox, AnEditJoiningLinesPastTheLimitIsUndoneAndTold) {
         EXPECT_TRUE(WaitUntil([&] { return box->toPlainText() == text; }))
             << "the lines stay apart; the longest has " << LongestBlock(box) << " characters";
         EXPECT_EQ(ShownNotice(), join.Notice);
+        EXPECT_EQ(box->textCursor().anchor(), join.From) << "the selection stays where it was";
+        EXPECT_EQ(box->textCursor().position(), join.To) << "the caret stays where it was";
     }
 
     QPlainTextEdit* box = Box("12\n34", 3);

@@ -2,10 +2,14 @@
 
 #include "qt/line_edit.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -190,6 +194,26 @@ TGridView::~TGridView() {
     delete model_;
 }
 
+void TGridView::CellWritten(int col, int row) {
+    model_->CellChanged(col, row);
+    if (!QAccessible::isActive())
+        return; // no screen reader listens
+    // Qt tells screen readers of a change to the table's model, which they do not read out; a
+    // cell's new name is what they announce, as they do a label's.
+    const int tableCol = col - cells_.FixedCols();
+    const int tableRow = row - cells_.FixedRows();
+    if (tableRow < 0 || tableRow >= model_->rowCount() || tableCol < 0 ||
+        tableCol >= model_->columnCount())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr) {
+        if (QAccessibleInterface* cell = cells->cellAt(tableRow, tableCol)) {
+            QAccessibleEvent named(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
+    }
+}
+
 void TGridView::ShowFixedCells() {
     horizontalHeader()->setVisible(cells_.FixedRows() > 0);
     verticalHeader()->setVisible(cells_.FixedCols() > 0);
@@ -277,16 +301,76 @@ void TGridView::PasteBlock(const QString& text, QWidget* editor) {
     selectionModel()->select(QItemSelection(start, end), QItemSelectionModel::ClearAndSelect);
 }
 
+void TGridView::CopySelection() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(SelectionText()));
+}
+
+void TGridView::DeleteSelection() {
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        model_->setData(index, QString(), Qt::EditRole);
+}
+
 void TGridView::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(SelectionText()));
-        event->accept();
-        return;
-    }
-    if (event->matches(QKeySequence::Paste)) {
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (shiftF10) {
+        // The desktops' other key for the context menu, beside the Menu key Qt already takes.
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, {}, {}, event->modifiers());
+        contextMenuEvent(&open);
+    } else if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+    } else if (event->matches(QKeySequence::Cut)) {
+        CopySelection();
+        DeleteSelection();
+    } else if (event->matches(QKeySequence::Paste)) {
         PasteRows(QGuiApplication::clipboard()->text());
-        event->accept();
+    } else if (event->matches(QKeySequence::Delete)) {
+        DeleteSelection();
+    } else {
+        QTableView::keyPressEvent(event);
         return;
     }
-    QTableView::keyPressEvent(event);
+    event->accept();
+}
+
+void TGridView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // A click outside the selection selects the cell clicked first, as in a spreadsheet.
+        const QModelIndex clicked = indexAt(event->pos());
+        if (clicked.isValid() && !selectionModel()->isSelected(clicked))
+            setCurrentIndex(clicked);
+        ShowContextMenu(event->globalPos());
+    } else {
+        // From the keyboard the menu opens at the current cell.
+        const QRect cell = visualRect(currentIndex());
+        ShowContextMenu(viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint()));
+    }
+    event->accept();
+}
+
+void TGridView::ShowContextMenu(const QPoint& globalPosition) {
+    // The entries read as Qt's own fields name them, in the user's language through Qt's
+    // translations, with the keys that do the same.
+    const auto entry = [](const char* text, QKeySequence::StandardKey key) {
+        QString shown = QCoreApplication::translate("QLineEdit", text);
+        const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+        return keys.isEmpty() ? shown : shown + u'\t' + keys;
+    };
+    const bool selected = selectionModel()->hasSelection();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* cut = menu->addAction(entry("Cu&t", QKeySequence::Cut), this, [this] {
+        CopySelection();
+        DeleteSelection();
+    });
+    cut->setEnabled(selected);
+    menu->addAction(entry("&Copy", QKeySequence::Copy), this, &TGridView::CopySelection)
+        ->setEnabled(selected);
+    menu->addAction(entry("&Paste", QKeySequence::Paste), this,
+                    [this] { PasteRows(QGuiApplication::clipboard()->text()); })
+        ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    menu->addAction(entry("Delete", QKeySequence::Delete), this, &TGridView::DeleteSelection)
+        ->setEnabled(selected);
+    menu->addSeparator();
+    menu->addAction(entry("Select All", QKeySequence::SelectAll), this, &QTableView::selectAll);
+    menu->popup(globalPosition);
 }

@@ -1,6 +1,7 @@
 // Internal to ui/: how a TStringGrid shows its cells. The model maps the ordinary cells to a
-// table and the fixed row and column to the headers; the view adds the corner cell, copying and
-// pasting.
+// table and the fixed row and column to the headers; the view adds the corner cell, and the
+// editing of selected cells a field has: Cut, Copy, Paste, Delete and Select All, by their usual
+// keys and from a context menu (right button, Menu key or Shift+F10) in Qt's own words.
 #pragma once
 
 #include "qt/grid_cells.h"
@@ -40,6 +41,8 @@ public:
     const TGridCells& Cells() const { return cells_; }
     TGridModel& Model() { return *model_; }
 
+    // Shows the text the program wrote into cell (col, row), and tells screen readers of it.
+    void CellWritten(int col, int row);
     // Shows the headers and the corner that the fixed counts call for.
     void ShowFixedCells();
     std::string SelectionText() const;
@@ -54,8 +57,13 @@ public:
 protected:
     void updateGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void CopySelection();
+    // Empties the selected cells.
+    void DeleteSelection();
+    void ShowContextMenu(const QPoint& globalPosition);
     // Writes a block as PasteRows does, closing editor first unless the block is refused.
     void PasteBlock(const QString& text, QWidget* editor = nullptr);
 

@@ -38,6 +38,12 @@ qsizetype LongestLine(qsizetype before, QStringView text, qsizetype after) {
 TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { CheckChange(position, added); });
+    const auto keepCursor = [this] {
+        anchor_ = textCursor().anchor();
+        position_ = textCursor().position();
+    };
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, keepCursor);
+    connect(this, &QPlainTextEdit::selectionChanged, this, keepCursor);
 }
 
 void TTextBox::keyPressEvent(QKeyEvent* event) {
@@ -119,6 +125,8 @@ void TTextBox::CheckChange(int position, int added) {
     if (undoPending_ || !HasOverlongLine(position, position + added))
         return;
     undoPending_ = true;
+    anchorBeforeChange_ = anchor_;
+    positionBeforeChange_ = position_;
     changedFrom_ = position;
     changedTo_ = position + added;
     // Undone once the edit is over: Qt is still making it now.
@@ -130,5 +138,9 @@ void TTextBox::UndoOverlongChange() {
     if (!HasOverlongLine(changedFrom_, changedTo_) || !document()->isUndoAvailable())
         return;
     undo();
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(anchorBeforeChange_);
+    cursor.setPosition(positionBeforeChange_, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
     TellRefused(textCursor(), JoinUndone);
 }

@@ -5,7 +5,8 @@
 // a minute, and its caret then keeps a core busy), so an edit that would make a line longer is
 // refused whole and the user is told, with the platform's beep, as a field does. A paste, drop,
 // typed character or input-method commit is refused before it happens; an edit that joins two
-// lines (a deleted line break, a deleted or cut selection) is undone right after it.
+// lines (a deleted line break, a deleted or cut selection) is undone right after it, and the
+// caret and the selection are put back where they were before it.
 #pragma once
 
 #include "qt/line_edit.h"
@@ -33,6 +34,12 @@ private:
     void CheckChange(int position, int added);
     void UndoOverlongChange();
 
+    // The caret and the selection as they were before the edit now being made: Qt moves the
+    // caret only once an edit is over, after the document has told of the change.
+    int anchor_ = 0;
+    int position_ = 0;
+    int anchorBeforeChange_ = 0;
+    int positionBeforeChange_ = 0;
     bool droppingOwnText_ = false;
     bool undoPending_ = false;
     int changedFrom_ = 0;

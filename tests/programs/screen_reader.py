@@ -1,0 +1,86 @@
+"""What a screen reader hears of a running program, through AT-SPI as Orca does.
+
+    screen_reader.py rowsort | sumtable
+
+rowsort: a press of "Вычислить" through the button's press action announces the new text of
+each cell it fills; with the error box open, a second press action on "Построить" opens no
+second box. sumtable: the text box is named. Prints what it found, and ends with status 1 on
+the first thing that is not so.
+"""
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+program = sys.argv[1]
+
+
+def fail(message):
+    print(f"FAIL ({program}): {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(100):
+        found = [a for a in desktop if a is not None and a.name == program]
+        if found:
+            return found[0]
+        GLib.usleep(100000)
+    fail("the program never showed on the accessibility bus")
+
+
+def find(node, role, name=None):
+    if node.getRoleName() == role and (name is None or node.name == name):
+        return node
+    for child in node:
+        found = find(child, role, name)
+        if found:
+            return found
+    return None
+
+
+def run_for(milliseconds, *steps):
+    """Runs the event loop for a while, taking the steps one after another 300 ms apart."""
+    for i, step in enumerate(steps):
+        GLib.timeout_add(300 * (i + 1), lambda step=step: step() and False)
+    GLib.timeout_add(milliseconds, lambda: pyatspi.Registry.stop())
+    pyatspi.Registry.start()
+
+
+def press(app, name):
+    button = find(app, "push button", name)
+    if button is None:
+        fail(f"no button {name}")
+    button.queryAction().doAction(0)
+
+
+app = application()
+if program == "rowsort":
+    heard = []
+
+    def on_name(event):
+        cell = event.source
+        if cell.getRoleName() == "table cell" and cell.parent.name == "Упорядоченная матрица N*M":
+            heard.append(cell.name)
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    run_for(2500, lambda: press(app, "Вычислить"))
+    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+    if sorted(heard) != sorted(["8", "6", "3", "0", "2", "3", "0", "2", "1"]):
+        fail(f"the filled cells were announced as {heard}")
+
+    field = find(app, "text", "N=")
+    if field is None:
+        fail("no field N=")
+    field.queryEditableText().setTextContents("x")
+    run_for(2500, lambda: press(app, "Построить"), lambda: press(app, "Построить"))
+    boxes = [w for w in app if w is not None and w.getRoleName() in ("dialog", "alert")]
+    if len(boxes) != 1:
+        fail(f"{len(boxes)} error boxes are open after two presses, expected one")
+    print(f"OK ({program}): the filled cells are announced; no press reaches past the error box")
+elif program == "sumtable":
+    box = find(app, "text", "Результаты")
+    if box is None:
+        fail("the text box is not named Результаты")
+    print(f"OK ({program}): the text box is named")

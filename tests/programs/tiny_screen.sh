@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# rowsort on a screen smaller than its window: 800 x 600 pixels at Qt's scale factor 2, 400 x 300
+# logical pixels. The window cannot fit, so it opens at the screen's top left corner, and its
+# controls past the screen's edge stay reachable from the keyboard: Tab walks to the Close
+# button, off the screen, and Space presses it.
+#
+#   tiny_screen.sh ROWSORT
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+name=$(basename "$program")
+fail() { echo "FAIL ($name): $*" >&2; exit 1; }
+
+source "$(dirname "$0")/x_session.sh"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+QT_SCALE_FACTOR=2 start_program "$program"
+[ "$left,$top" = "0,0" ] || fail "the window opened at $left,$top, not at the screen's top left"
+xdotool windowfocus --sync "$window"
+# Edit1 has the focus; Edit2, Button1, StringGrid1, StringGrid2, Button2 and BitBtn1 follow.
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab space
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "Tab and Space did not reach the Close button"
+app=
+echo "OK ($name): on a 400 x 300 screen the window opens at its top left and Close is reached by Tab"
