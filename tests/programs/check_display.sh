@@ -12,9 +12,15 @@ fail() { echo "FAIL (check_display): $*" >&2; exit 1; }
 source "$(dirname "$0")/x_session.sh"
 start_xvfb
 live=$DISPLAY
-# A display number no server has here: the first one past Xvfb's with no socket.
-dead=$(($(cat "$work/display") + 1))
-while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+# A display number no server has here: no socket file, no abstract socket (which a chroot shares
+# with the machine around it) and no TCP port. Far above the numbers Xvfb gives the tests that
+# run beside this one, which take the lowest free ones.
+in_use() {
+    [ -e "/tmp/.X11-unix/X$1" ] || grep -q "/tmp/.X11-unix/X$1\$" /proc/net/unix ||
+        grep -qi ":$(printf '%04X' $((6000 + $1))) " /proc/net/tcp /proc/net/tcp6 2>/dev/null
+}
+dead=$((1000 + $$ % 1000))
+while in_use "$dead"; do dead=$((dead + 1)); done
 dead=":$dead"
 
 # Something that takes connections where a Wayland compositor would, and a folder holding what
