@@ -98,7 +98,7 @@ quiet unpack.log dpkg-source -x "$dsc"
 grep -E '^(100% tests passed|[0-9]+% tests passed)' /out/build.log || true
 step "build 1: source and binary, tests run, umask 022, C.UTF-8, UTC, /build/numwin-*"
 
-cp /build/*.deb /build/*.dsc /build/*.changes /build/*.buildinfo /out/
+cp /build/*.deb /build/*.dsc /build/*.changes /build/*.buildinfo /build/*.tar.* /out/
 same=yes
 for deb in /build/*.deb; do
     other=/srv/elsewhere/deeper/$(basename "$deb")
@@ -112,8 +112,11 @@ done
 echo "reproducible: $(cd /build && ls ./*.deb | xargs -n1 basename | tr '\n' ' ')identical in both builds"
 step "reproducibility (cmp)"
 
-install lintian
-lintian --pedantic -I --tag-display-limit 0 /build/*.dsc /build/*.changes /build/*.deb |
+install lintian devscripts autopkgtest
+step "the checking tools (lintian, devscripts, autopkgtest)"
+# lintian, like the build, needs no root; it runs as nobody.
+setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
+    lintian --pedantic -I --tag-display-limit 0 /build/*.dsc /build/*.changes /build/*.deb |
     tee /out/lintian.txt
 # Errors and warnings fail; informational and pedantic tags only those a real upload clears
 # (README, "The Debian package").
@@ -127,30 +130,33 @@ fi
 echo "lintian: no error, no warning"
 step "lintian"
 
-install devscripts
 mkdir -p /tmp/unpacked && dpkg-deb -x /build/numwin_*_"$(dpkg --print-architecture)".deb /tmp/unpacked
-hardening-check /tmp/unpacked/usr/bin/* | tee /out/hardening.txt
+# Not required: the x86 control-flow note, which needs the C library's start files to carry it
+# (Debian's do not, so /bin/ls lacks it too), and arm64's branch protection.
+hardening-check --nocfprotection --nobranchprotection /tmp/unpacked/usr/bin/* |
+    tee /out/hardening.txt
 step "hardening-check"
 
-install autopkgtest
 quiet autopkgtest.log autopkgtest -B /build/numwin_*.deb "/build/$dsc" -- null
 grep -E '^programs ' /out/autopkgtest.log
 step "autopkgtest"
 INSIDE
 
+# The logs, the .debs and the upload's files stay in build-package/ for a look afterwards.
+logs=$PWD/build-package
 mirror=http://deb.debian.org/debian
 echo "Building the source package numwin $package_version in a fresh Debian 13 system..."
 $sudo mmdebstrap --variant=buildd --quiet \
     --setup-hook='mkdir -p "$1/src" "$1/out"' \
     --customize-hook="sync-in $work/src /src" \
-    --customize-hook="chroot \"\$1\" bash /src/inside.sh $dsc $version" \
-    --customize-hook="sync-out /out $work/out" \
+    --customize-hook="status=0; chroot \"\$1\" bash /src/inside.sh $dsc $version || status=\$?;
+                      rm -rf $logs && cp -r \"\$1/out\" $logs && exit \$status" \
     trixie /dev/null "deb $mirror trixie main" \
     "deb http://deb.debian.org/debian-security trixie-security main" ||
-    fail "the build or a check in the Debian 13 system failed (output above)"
+    fail "the build or a check in the Debian 13 system failed (output above, logs in $logs)"
 
 echo "Times:"
-sed 's/^/  /' "$work/out/times"
+sed 's/^/  /' "$logs/times"
 echo "  in all, with making the system: $(($(date +%s) - started)) s"
 echo "OK (package): numwin $package_version built from source in a clean Debian 13 system;"
 echo "  reproducible, lintian-clean, hardened, and its autopkgtest passes"
