@@ -72,11 +72,11 @@ quiet() {
     shift
     "$@" >"$log" 2>&1 || { tail -n 60 "$log"; echo "FAIL (package): $* (log above)"; exit 1; }
 }
-install() { quiet apt.log apt-get install -y -q --no-install-recommends "$@"; }
+apt_install() { quiet apt.log apt-get install -y -q --no-install-recommends "$@"; }
 jobs=parallel=$(nproc)
 
 quiet apt.log apt-get build-dep -y -q -P nocheck "./$dsc"
-install locales
+apt_install locales
 mkdir -p /tmp/locale
 localedef -i ru_RU -f UTF-8 /tmp/locale/ru_RU.UTF-8
 step "build dependencies without the tests' (and locales)"
@@ -104,7 +104,7 @@ for deb in /build/*.deb; do
     other=/srv/elsewhere/deeper/$(basename "$deb")
     if ! cmp "$deb" "$other"; then
         same=no
-        [ -x /usr/bin/diffoscope ] || install diffoscope-minimal
+        [ -x /usr/bin/diffoscope ] || apt_install diffoscope-minimal
         diffoscope --text - "$deb" "$other" || true
     fi
 done
@@ -112,7 +112,7 @@ done
 echo "reproducible: $(cd /build && ls ./*.deb | xargs -n1 basename | tr '\n' ' ')identical in both builds"
 step "reproducibility (cmp)"
 
-install lintian devscripts autopkgtest
+apt_install lintian devscripts autopkgtest
 step "the checking tools (lintian, devscripts, autopkgtest)"
 # lintian, like the build, needs no root; it runs as nobody.
 setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
@@ -138,7 +138,7 @@ hardening-check --nocfprotection --nobranchprotection /tmp/unpacked/usr/bin/* |
 step "hardening-check"
 
 quiet autopkgtest.log autopkgtest -B /build/numwin_*.deb "/build/$dsc" -- null
-grep -E '^programs ' /out/autopkgtest.log
+grep -m 1 -E '^programs ' /out/autopkgtest.log
 step "autopkgtest"
 INSIDE
 
