@@ -30,12 +30,4 @@ function(numwin_program name)
     qt_add_resources(${name} ${name}_icon PREFIX /icon FILES ${icons})
     numwin_warnings(${name})
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    # A stripped install (the package's) also drops the compiler's notes, as Debian's own
-    # packages do: strip alone keeps the .comment the compiler's start files bring.
-    set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}")
-    install(CODE "
-        if(CMAKE_INSTALL_DO_STRIP)
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
-                --remove-section=.note \"${installed}\" COMMAND_ERROR_IS_FATAL ANY)
-        endif()")
 endfunction()

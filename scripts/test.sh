@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the C++ files' layout, the sanitized build with its short
-# fuzz runs, the cores on five other processors beside amd64, the Debian package installed and
-# pressed, then the ordinary build's whole suite, whose summary ends the output.
+# fuzz runs, the cores on five other processors beside amd64, the Debian package built and
+# checked in a clean Debian 13 system, then the ordinary build's whole suite, whose summary ends
+# the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,6 @@ if [ "${NUMWIN_SKIP_CROSS:-0}" != 1 ] && [ "$(dpkg --print-architecture)" = amd6
     bash scripts/check_cross.sh build
 fi
 if [ "${NUMWIN_SKIP_PACKAGE:-0}" != 1 ]; then
-    bash scripts/check_package.sh build
+    bash scripts/check_package.sh
 fi
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

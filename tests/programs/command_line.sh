@@ -4,14 +4,13 @@
 # in one line and ends with status 1 (no abort, no core dump, nothing from Qt); Qt's offscreen
 # platform still starts it.
 #
-#   command_line.sh PROGRAM CHANGELOG
+#   command_line.sh PROGRAM VERSION
 #
-# The version --version must show is the top entry of CHANGELOG (packaging/changelog).
+# VERSION is what --version must show after the program's name (the project's version).
 set -euo pipefail
 
-program=$1 changelog=$2
+program=$1 version=$2
 name=$(basename "$program")
-version=$(sed -n '1s/^numwin (\([^)]*\)).*/\1/p' "$changelog")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL ($name): $*" >&2; exit 1; }
