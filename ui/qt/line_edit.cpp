@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <utility>
 
-// Says a text over the limit is invalid: Qt then undoes the whole edit that made it, whichever
-// way it came, and signals inputRejected. It also finds the paste of the field's context menu,
-// which Qt makes itself, and has Qt undo it so that the field pastes the text by its own rules.
+// Says a text over the limit or holding a line break is invalid: Qt then undoes the whole edit
+// that made it, whichever way it came, and signals inputRejected. It also finds the paste of the
+// field's context menu, which Qt makes itself, and has Qt undo it so that the field pastes the text
+// by its own rules.
 class TLineEdit::TRules : public QValidator {
 public:
     explicit TRules(TLineEdit* edit) : QValidator(edit), edit_(edit) {}
