@@ -1,5 +1,6 @@
 #include "qt/line_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -37,6 +38,7 @@ public:
         if (why == TRefusal::None)
             return Acceptable;
         refused_ = why;
+        refusedText_ = text;
         return Invalid;
     }
 
@@ -44,6 +46,8 @@ public:
     // when it cuts an insertion at the maximum length, just before validating, and when this
     // validator hands a paste back to the field: neither finds a refusal.
     TRefusal TakeRefusal() { return std::exchange(refused_, TRefusal::None); }
+    // The text the last refused edit would have made.
+    QString TakeRefusedText() { return std::exchange(refusedText_, QString()); }
 
 private:
     // Whether text is what Qt's paste of the clipboard's text makes of the field as the menu
@@ -64,6 +68,7 @@ private:
 
     TLineEdit* edit_;
     mutable TRefusal refused_ = TRefusal::None;
+    mutable QString refusedText_;
 };
 
 QString WithoutFinalLineBreak(const QString& text) {
@@ -146,8 +151,20 @@ TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
     rules_ = new TRules(this);
     setValidator(rules_);
     connect(this, &QLineEdit::inputRejected, this, [this] {
-        if (const TRefusal why = rules_->TakeRefusal(); why != TRefusal::None)
+        if (const TRefusal why = rules_->TakeRefusal(); why != TRefusal::None) {
+            // Qt has told screen readers of the insertion, and tells them nothing when it undoes
+            // it, after this signal: once it has, they hear the refused text replaced by the
+            // text as it is again.
+            if (QAccessible::isActive())
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, refused = rules_->TakeRefusedText()] {
+                        QAccessibleTextUpdateEvent restored(this, 0, refused, text());
+                        QAccessible::updateAccessibility(&restored);
+                    },
+                    Qt::QueuedConnection);
             TellRefused(why);
+        }
     });
 }
 
