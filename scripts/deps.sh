@@ -11,7 +11,7 @@ profile=${1:-test}
 # Building the programs and showing their windows.
 packages=(
     cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
-    fonts-dejavu-core libmpfr-dev
+    fonts-dejavu-core libmpfr-dev qt6-l10n-tools
     # The display check asks a Wayland compositor itself; Qt's Wayland platform shows the
     # windows there.
     libwayland-dev qt6-wayland

@@ -32,13 +32,24 @@ protected:
 
 } // namespace
 
+// Registers the translations ui/ carries, which a static library cannot do by itself.
+static void RegisterOwnTranslations() { Q_INIT_RESOURCE(numwin_translations); }
+
 std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return nullptr;
-    QCoreApplication::installTranslator(translator.get());
-    return translator;
+    RegisterOwnTranslations();
+    // Qt's own, where Debian installs them, and the notices' own, which the library carries.
+    auto translations = std::make_unique<QObject>();
+    const std::pair<const char*, QString> sources[] = {
+        {"qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+        {"numwin", ":/i18n"},
+    };
+    bool any = false;
+    for (const auto& [name, folder] : sources) {
+        auto* translator = new QTranslator(translations.get());
+        if (translator->load(locale, name, "_", folder))
+            any = QCoreApplication::installTranslator(translator) || any;
+    }
+    return any ? std::move(translations) : nullptr;
 }
 
 QIcon ProgramIcon(const QString& name, const QString& ownCopy) {

@@ -41,8 +41,10 @@ private:
 };
 
 // Shows Qt's own texts (the fields' context menu, the buttons of its dialogs) in the language of
-// locale, from Qt's translations where they are installed; the programs' own texts are not
-// translated. The translation lasts as long as the returned object; null when there is none.
+// locale, from Qt's translations where they are installed, and so the notice of a refused edit,
+// from the translations the programs carry (English where they have none); the windows' own
+// texts are not translated. The translation lasts as long as the returned object; null when
+// there is none.
 std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale);
 
 // The program's icon: the desktop icon theme's icon of that name where the theme has one Qt can

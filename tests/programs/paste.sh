@@ -2,7 +2,8 @@
 # Pastes into a program's window under its own Xvfb as a user does, with the middle button (the X
 # selection) and with the context menu's Paste (the clipboard), both put there by another X
 # client (xclip); then reads back what arrived by selecting it all and copying it. A paste ending
-# in one line break arrives without it; one that would make the text (a text box: a line) longer
+# in one line break arrives without it; one of two lines into a field or cell is refused whole,
+# and a notice window shows; one that would make the text (a text box: a line) longer
 # than 32,767 characters is refused whole, and a notice window shows.
 #
 #   paste.sh PROGRAM
@@ -81,6 +82,8 @@ printf '0,5\n' >"$work/one_line_break"
 printf '0,5\r\n' >"$work/crlf"
 printf '%*s' 32767 '' | tr ' ' 5 >"$work/limit"
 printf '6' >"$work/one_more"
+printf '7' >"$work/seven"
+if [ "$name" = rowsort ]; then printf '1\r2' >"$work/two_lines"; else printf '1\n2' >"$work/two_lines"; fi
 if [ "$name" = sumtable ]; then
     cp "$work/one_line_break" "$work/one_line_break.arrives"
     cp "$work/one_line_break" "$work/crlf.arrives"
@@ -107,6 +110,19 @@ for way in middle menu; do
         holds "$work/$file.arrives" ||
             fail "$way paste of $file arrived as '$(cat -A "$work/got")', expected '$(cat -A "$work/$file.arrives")'"
     done
+
+    # Two lines: a field or cell holds one, so the paste is refused whole and told. In a cell a
+    # line feed makes a block of cells, which the grid takes; a carriage return alone does not.
+    if [ "$name" != sumtable ]; then
+        clear_place
+        xdotool type 7
+        sleep 0.6
+        shown=$(windows_shown)
+        offer "$sel" "$work/two_lines"
+        paste_with $way
+        [ "$(windows_shown)" -gt "$shown" ] || fail "$way paste of two lines was refused unsaid"
+        holds "$work/seven" || fail "$way paste of two lines changed the text to '$(cat -A "$work/got")'"
+    fi
 
     clear_place
     offer "$sel" "$work/at_limit"

@@ -116,11 +116,9 @@ TEST_F(SumtableWindow, ANumberPastedWithTheLineBreakOfATerminalOrASpreadsheetRea
     ASSERT_EQ(form.Memo1.Lines.Count(), 11);
     EXPECT_EQ(form.Memo1.Lines[0], FirstLine);
 
-    PasteInto(form.Edit1, "0,1\n\n");
-    Click(form.Button1);
-    EXPECT_EQ(errors.Take(),
-              std::vector<std::string>{"'0,1\n\n' is not a valid floating point value."})
-        << "two line breaks are kept";
+    // Two line breaks leave a second line, which a field does not hold: the paste is refused.
+    EXPECT_EQ(PasteInto(form.Edit1, "0,5\n\n"), "Not inserted: a field holds one line.");
+    EXPECT_EQ(form.Edit1.Text(), "0,1");
 }
 
 TEST_F(SumtableWindow, ScreenReadersNameEachFieldByItsLabel) {

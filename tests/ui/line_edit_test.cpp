@@ -1,5 +1,6 @@
 // The line edit of every field and cell: Qt's own, holding up to 32,767 characters. Whichever way
 // a longer text comes, it is refused whole, the text stays as it was, and the user is told.
+#include "application.h"
 #include "test_form.h"
 #include "window_driver.h"
 
@@ -9,10 +10,12 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -77,6 +80,21 @@ const std::vector<TInsertion> Insertions = [] {
     return all;
 }();
 
+// The visible tool-tip window, where the notice is shown; null when there is none.
+QWidget* NoticeWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowType() == Qt::ToolTip)
+            return widget;
+    }
+    return nullptr;
+}
+
+// Takes a notice down at once, where Qt would fade it out.
+void HideNotice() {
+    if (QWidget* notice = NoticeWindow())
+        notice->hide();
+}
+
 class LineEdit : public ::testing::Test {
 protected:
     // Edit1, focused in the active window, holding text with the caret at its end.
@@ -132,22 +150,29 @@ TEST_F(LineEdit, EveryWayInAFieldOrCellTakesTheTextUpToTheLimitAndRefusesOnePast
     }
 }
 
-TEST_F(LineEdit, APasteEndingInOneLineBreakArrivesWithoutIt) {
+// A field or cell holds one line: a paste that still has a line break once its single final one
+// is dropped is refused whole and told; in a cell, text with tabs or inner line breaks is a block
+// of cells, which the grid takes.
+TEST_F(LineEdit, APasteEndingInOneLineBreakArrivesWithoutItAndOneOfSeveralLinesIsRefused) {
+    const QString severalLines = "Not inserted: a field holds one line.";
     const struct {
         const char* Name;
         QString Pasted;
-        QString Arrives;
-        bool OneCell; // a cell's editor pastes it itself; a block of cells goes to the grid
+        QString Arrives; // null: refused
+        bool OneCell;    // a cell's editor pastes it itself; a block of cells goes to the grid
     } pastes[] = {
         {"a terminal's line break", "0,5\n", "0,5", true},
         {"a line break as some spreadsheets write it", "0,5\r\n", "0,5", true},
         {"a line break alone", "\n", "", true},
         {"no line break", "0,5", "0,5", true},
-        {"two line breaks are kept", "0,5\n\n", "0,5\n\n", false},
-        {"a line break after a carriage return is kept", "0,5\n\r\n", "0,5\n\r\n", false},
-        {"a carriage return alone is kept", "0,5\r", "0,5\r", true},
-        {"a line break inside is kept", "1\n2", "1\n2", false},
-        {"the second of two lines loses its line break", "1\n2\n", "1\n2", false},
+        {"two line breaks", "0,5\n\n", {}, false},
+        {"a line break after a carriage return", "0,5\n\r\n", {}, false},
+        {"a carriage return alone", "0,5\r", {}, true},
+        {"a line break inside", "1\n2", {}, false},
+        {"two lines, the second ending in a line break", "1\n2\n", {}, false},
+        {"a Unicode line separator", QString("1") + QChar::LineSeparator + "2", {}, true},
+        {"a Unicode paragraph separator", QString("1") + QChar::ParagraphSeparator, {}, true},
+        {"a vertical tab", "1\v2", {}, true},
         {"the line break does not count against the limit", QString(TextLimit - 2, u'5') + "\n",
          QString(TextLimit - 2, u'5'), true},
     };
@@ -160,15 +185,35 @@ TEST_F(LineEdit, APasteEndingInOneLineBreakArrivesWithoutIt) {
                              (inCell ? ", in a cell: " : ", in a field: ") + p.Name);
                 QLineEdit* edit = inCell ? Cell("12") : Field("12");
                 ASSERT_NE(edit, nullptr);
+                edit->end(false);
+                HideNotice();
                 paste.Insert(edit, p.Pasted);
-                EXPECT_EQ(edit->text(), "12" + p.Arrives);
-                EXPECT_EQ(ShownNotice(), "");
+                const QString arrives = p.Arrives.isNull() ? "" : p.Arrives;
+                EXPECT_EQ(edit->text(), "12" + arrives);
+                // Offscreen, the notice of a paste Qt's own menu makes is not seen to show.
+                if (paste.OffscreenInCells) {
+                    EXPECT_EQ(QString::fromStdString(ShownNotice()),
+                              p.Arrives.isNull() ? severalLines : "");
+                }
+                EXPECT_EQ(edit->cursorPosition(), 2 + arrives.size());
                 if (inCell) {
                     PressKey(form.Grid1, Qt::Key_Return);
-                    EXPECT_EQ(QString::fromStdString(form.Grid1.Cells(1, 1)), "12" + p.Arrives);
+                    EXPECT_EQ(QString::fromStdString(form.Grid1.Cells(1, 1)), "12" + arrives);
                 }
             }
         }
+    }
+}
+
+// Typed keys cannot bring a line break, but an input method can commit one.
+TEST_F(LineEdit, AnInputMethodCommitOfSeveralLinesIsRefused) {
+    for (const bool inCell : {false, true}) {
+        SCOPED_TRACE(inCell ? "in a cell" : "in a field");
+        QLineEdit* edit = inCell ? Cell("12") : Field("12");
+        ASSERT_NE(edit, nullptr);
+        CommitFromAnInputMethod(edit, "3\n4");
+        EXPECT_EQ(edit->text(), "12");
+        EXPECT_EQ(ShownNotice(), "Not inserted: a field holds one line.");
     }
 }
 
@@ -195,6 +240,7 @@ TEST_F(LineEdit, ARefusedDropIsNotAcceptedSoTheDraggingProgramKeepsItsText) {
     } drops[] = {
         {"up to the limit", QString(TextLimit - 2, u'5'), true},
         {"one past the limit", QString(TextLimit - 1, u'5'), false},
+        {"two lines", "3\n4", false},
     };
     for (const auto& d : drops) {
         SCOPED_TRACE(d.Name);
@@ -211,6 +257,62 @@ TEST_F(LineEdit, UndoPassesOverARefusedPasteToTheEditBeforeIt) {
     ASSERT_EQ(edit->text(), "12");
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), "");
+}
+
+TEST_F(LineEdit, TheNoticeCoversNoFieldOfTheWindow) {
+    QLineEdit* edit = Field("12");
+    PasteWithKeys(edit, "3\n4", Qt::Key_V, Qt::ControlModifier);
+    const QWidget* notice = NoticeWindow();
+    ASSERT_NE(notice, nullptr);
+    for (QWidget* control : {form.Edit1.Widget(), form.Memo1.Widget(), form.Grid1.Widget()}) {
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_FALSE(notice->frameGeometry().intersects(onScreen))
+            << control->metaObject()->className();
+    }
+}
+
+// The notices' Russian is that of ui/translations/numwin_ru.ts; any other language has English.
+TEST_F(LineEdit, TheNoticeFollowsTheUsersLanguage) {
+    const struct {
+        QLocale Locale;
+        const char* SeveralLines;
+        const char* TooLong;
+    } languages[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), "Не вставлено: поле вмещает одну строку.",
+         "Не вставлено: текст стал бы длиннее 32767 символов."},
+        {QLocale(QLocale::German, QLocale::Germany), "Not inserted: a field holds one line.",
+         "Not inserted: the text would be longer than 32767 characters."},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.Locale.name().toStdString());
+        const std::unique_ptr<QObject> translation = TranslateQtTexts(language.Locale);
+        QLineEdit* edit = Field("12");
+        HideNotice();
+        PasteWithKeys(edit, "3\n4", Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ShownNotice(), language.SeveralLines);
+        PasteWithKeys(edit, QString(TextLimit, u'5'), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ShownNotice(), language.TooLong);
+    }
+}
+
+// Shift+F10 is the Menu key's other name: it opens a field's or the text box's context menu.
+TEST_F(LineEdit, ShiftF10OpensTheContextMenuOfAFieldAndOfTheTextBox) {
+    ShowActive(form);
+    for (QWidget* control : {form.Edit1.Widget(), form.Memo1.Widget()}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_F10);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 alone opens nothing";
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            entries << action->text().section(u'\t', 0, 0);
+        EXPECT_TRUE(entries.contains("&Paste")) << entries.join(", ").toStdString();
+        menu->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -282,8 +282,8 @@ void TGridView::PasteBlock(const QString& text, QWidget* editor) {
     for (const QStringList& values : rows) {
         widest = std::max(widest, values.size());
         for (const QString& value : values) {
-            if (value.size() > TLineEdit::MaxLength) {
-                TellTooLongRefused(viewport(), visualRect(start).bottomLeft());
+            if (const TRefusal why = RefusalOf(value); why != TRefusal::None) {
+                TellRefused(viewport(), visualRect(start).bottomLeft(), why);
                 return;
             }
         }

@@ -1,5 +1,6 @@
 #include "qt/line_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -8,11 +9,13 @@
 #include <QValidator>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
-// Says a text over the limit is invalid: Qt then undoes the whole edit that made it, whichever
-// way it came, and signals inputRejected. It also finds the paste of the field's context menu,
-// which Qt makes itself, and has Qt undo it so that the field pastes the text by its own rules.
+// Says a text over the limit or holding a line break is invalid: Qt then undoes the whole edit
+// that made it, whichever way it came, and signals inputRejected. It also finds the paste of the
+// field's context menu, which Qt makes itself, and has Qt undo it so that the field pastes the text
+// by its own rules.
 class TLineEdit::TRules : public QValidator {
 public:
     explicit TRules(TLineEdit* edit) : QValidator(edit), edit_(edit) {}
@@ -31,16 +34,20 @@ public:
                 Qt::QueuedConnection);
             return Invalid;
         }
-        if (text.size() <= TLineEdit::MaxLength)
+        const TRefusal why = RefusalOf(text);
+        if (why == TRefusal::None)
             return Acceptable;
-        refused_ = true;
+        refused_ = why;
+        refusedText_ = text;
         return Invalid;
     }
 
-    // Whether a text was refused for its length since the last call. Qt also signals
-    // inputRejected when it cuts an insertion at the maximum length, just before validating,
-    // and when this validator hands a paste back to the field: neither finds a refusal.
-    bool TakeRefusal() { return std::exchange(refused_, false); }
+    // Why a text was refused since the last call, if it was. Qt also signals inputRejected
+    // when it cuts an insertion at the maximum length, just before validating, and when this
+    // validator hands a paste back to the field: neither finds a refusal.
+    TRefusal TakeRefusal() { return std::exchange(refused_, TRefusal::None); }
+    // The text the last refused edit would have made.
+    QString TakeRefusedText() { return std::exchange(refusedText_, QString()); }
 
 private:
     // Whether text is what Qt's paste of the clipboard's text makes of the field as the menu
@@ -60,7 +67,8 @@ private:
     }
 
     TLineEdit* edit_;
-    mutable bool refused_ = false;
+    mutable TRefusal refused_ = TRefusal::None;
+    mutable QString refusedText_;
 };
 
 QString WithoutFinalLineBreak(const QString& text) {
@@ -70,10 +78,29 @@ QString WithoutFinalLineBreak(const QString& text) {
     return text.chopped(lineBreak);
 }
 
+bool HasLineBreak(QStringView text) {
+    // The line and paragraph breaks of Unicode, which a one-line field would only hide.
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+               c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
+TRefusal RefusalOf(QStringView text) {
+    if (text.size() > TLineEdit::MaxLength)
+        return TRefusal::TooLong;
+    if (HasLineBreak(text))
+        return TRefusal::SeveralLines;
+    return TRefusal::None;
+}
+
 namespace {
 
+// Shows notice under the window, level with the point at of widget, so that it covers none of
+// the window's fields; Qt keeps a tool tip inside the screen.
 void ShowNotice(QWidget* widget, QPoint at, const QString& notice) {
-    QToolTip::showText(widget->mapToGlobal(at), notice, widget);
+    const QPoint point(widget->mapToGlobal(at).x(), widget->window()->frameGeometry().bottom());
+    QToolTip::showText(point, notice, widget);
 }
 
 } // namespace
@@ -94,10 +121,26 @@ void TellRefusal(QWidget* widget, QPoint at, const QString& notice) {
             Qt::SingleShotConnection);
 }
 
-void TellTooLongRefused(QWidget* widget, QPoint at) {
-    TellRefusal(widget, at,
-                QString("Not inserted: the text would be longer than %1 characters.")
-                    .arg(TLineEdit::MaxLength));
+void TellRefused(QWidget* widget, QPoint at, TRefusal why) {
+    if (why == TRefusal::SeveralLines)
+        TellRefusal(
+            widget, at,
+            QCoreApplication::translate("TLineEdit", "Not inserted: a field holds one line."));
+    else
+        TellRefusal(widget, at,
+                    QCoreApplication::translate(
+                        "TLineEdit", "Not inserted: the text would be longer than %1 characters.")
+                        .arg(TLineEdit::MaxLength));
+}
+
+bool OpenedContextMenuByKey(QWidget* widget, QKeyEvent* event, QPoint at) {
+    if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier)
+        return false;
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at),
+                           event->modifiers());
+    QCoreApplication::sendEvent(widget, &menu);
+    event->accept();
+    return true;
 }
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
@@ -108,8 +151,20 @@ TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
     rules_ = new TRules(this);
     setValidator(rules_);
     connect(this, &QLineEdit::inputRejected, this, [this] {
-        if (rules_->TakeRefusal())
-            TellRefused();
+        if (const TRefusal why = rules_->TakeRefusal(); why != TRefusal::None) {
+            // Qt has told screen readers of the insertion, and tells them nothing when it undoes
+            // it, after this signal: once it has, they hear the refused text replaced by the
+            // text as it is again.
+            if (QAccessible::isActive())
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, refused = rules_->TakeRefusedText()] {
+                        QAccessibleTextUpdateEvent restored(this, 0, refused, text());
+                        QAccessible::updateAccessibility(&restored);
+                    },
+                    Qt::QueuedConnection);
+            TellRefused(why);
+        }
     });
 }
 
@@ -125,6 +180,8 @@ bool TLineEdit::PastedChanged(QClipboard::Mode mode) {
 }
 
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (OpenedContextMenuByKey(this, event, cursorRect().center()))
+        return;
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // Where Ctrl+Shift+Insert is a paste key, Qt pastes the X selection with it.
         const bool selection = event->key() == Qt::Key_Insert &&
@@ -172,9 +229,11 @@ void TLineEdit::dropEvent(QDropEvent* event) {
     }
     const QString arriving = WithoutFinalLineBreak(dropped);
     // Refused before Qt accepts the drop, so that a program moving the text here keeps its copy.
-    if (text().size() + arriving.size() > MaxLength) {
+    const TRefusal why =
+        text().size() + arriving.size() > MaxLength ? TRefusal::TooLong : RefusalOf(arriving);
+    if (why != TRefusal::None) {
         event->ignore();
-        TellRefused();
+        TellRefused(why);
         return;
     }
     if (arriving.size() == dropped.size()) {
@@ -192,4 +251,4 @@ void TLineEdit::dropEvent(QDropEvent* event) {
     event->setAccepted(trimmed.isAccepted());
 }
 
-void TLineEdit::TellRefused() { TellTooLongRefused(this, QPoint(0, height() / 2)); }
+void TLineEdit::TellRefused(TRefusal why) { ::TellRefused(this, QPoint(0, height()), why); }

@@ -10,15 +10,25 @@
 //
 // A paste that ends in exactly one line break, as copies from a terminal or a spreadsheet cell
 // do, arrives without it, whichever way it comes (keys, context menu, middle click, drop).
+// A field holds one line: an insertion that would still put a line break in it is refused whole
+// and told in the same way, whichever way it comes.
 #pragma once
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 
 #include <functional>
 #include <optional>
+
+// Why a control refuses an insertion whole.
+enum class TRefusal {
+    None,
+    TooLong,      // the text would be longer than a field holds
+    SeveralLines, // a one-line field or cell would hold a line break
+};
 
 class TLineEdit : public QLineEdit {
 public:
@@ -44,8 +54,8 @@ private:
     // Pastes text from the clipboard in mode when the rules for pastes change it, and says
     // whether it did; an unchanged paste is left to Qt, which keeps it an undo step of its own.
     bool PastedChanged(QClipboard::Mode mode);
-    // Beeps and shows beside the field that an insertion was refused.
-    void TellRefused();
+    // Beeps and shows beside the field that an insertion was refused, and why.
+    void TellRefused(TRefusal why);
 
     // The text and selection as the context menu found them, while the menu lasts: an edit that
     // turns them into what Qt's Paste makes of the clipboard's text is that paste.
@@ -68,6 +78,18 @@ QString WithoutFinalLineBreak(const QString& text);
 // whole, so that nothing is cut or dropped unsaid.
 void TellRefusal(QWidget* widget, QPoint at, const QString& notice);
 
-// Beeps and tells the user beside widget, at the point at in it, that an insertion was refused
-// for being longer than a field holds.
-void TellTooLongRefused(QWidget* widget, QPoint at);
+// Opens widget's context menu at the point at in it when event is Shift+F10, which is the
+// Menu key's other name by convention (Qt itself opens the menu on the Menu key), and says
+// whether it did.
+bool OpenedContextMenuByKey(QWidget* widget, QKeyEvent* event, QPoint at);
+
+// Whether text holds a line break of any kind ("\n", "\r", a Unicode line or paragraph
+// separator...).
+bool HasLineBreak(QStringView text);
+
+// Why a field or cell refuses to hold text: longer than MaxLength, or more than one line.
+TRefusal RefusalOf(QStringView text);
+
+// Beeps and tells the user beside widget, at the point at in it, that an insertion was refused,
+// and why, in the user's language.
+void TellRefused(QWidget* widget, QPoint at, TRefusal why);

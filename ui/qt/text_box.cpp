@@ -1,5 +1,6 @@
 #include "qt/text_box.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -10,10 +11,18 @@
 
 namespace {
 
-const QString InsertionRefused = QString("Not inserted: a line would be longer than %1 characters.")
-                                     .arg(TTextBox::MaxLineLength);
-const QString JoinUndone =
-    QString("Undone: a line would be longer than %1 characters.").arg(TTextBox::MaxLineLength);
+// The notices, in the user's language at the moment they are shown.
+QString InsertionRefused() {
+    return QCoreApplication::translate("TTextBox",
+                                       "Not inserted: a line would be longer than %1 characters.")
+        .arg(TTextBox::MaxLineLength);
+}
+
+QString JoinUndone() {
+    return QCoreApplication::translate("TTextBox",
+                                       "Undone: a line would be longer than %1 characters.")
+        .arg(TTextBox::MaxLineLength);
+}
 
 bool IsLineBreak(QChar ch) { return ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator; }
 
@@ -47,13 +56,15 @@ TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TTextBox::keyPressEvent(QKeyEvent* event) {
+    if (OpenedContextMenuByKey(this, event, viewport()->mapToParent(cursorRect().center())))
+        return;
     // A printable character is typed in place of the selection; with Ctrl, the key is a
     // shortcut such as Ctrl+X.
     const QString typed = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     if (!isReadOnly() && !shortcut && !typed.isEmpty() && typed.front().isPrint() &&
         WouldOverflow(textCursor(), typed)) {
-        TellRefused(textCursor(), InsertionRefused);
+        TellRefused(textCursor(), InsertionRefused());
         event->accept();
         return;
     }
@@ -62,7 +73,7 @@ void TTextBox::keyPressEvent(QKeyEvent* event) {
 
 void TTextBox::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty() && WouldOverflow(textCursor(), event->commitString())) {
-        TellRefused(textCursor(), InsertionRefused);
+        TellRefused(textCursor(), InsertionRefused());
         // The composition goes on as the input method shows it; only the commit is refused.
         QInputMethodEvent composing(event->preeditString(), event->attributes());
         QPlainTextEdit::inputMethodEvent(&composing);
@@ -84,7 +95,7 @@ void TTextBox::dropEvent(QDropEvent* event) {
     const QTextCursor at = cursorForPosition(event->position().toPoint());
     if (event->mimeData()->hasText() && WouldOverflow(at, event->mimeData()->text())) {
         event->ignore();
-        TellRefused(at, InsertionRefused);
+        TellRefused(at, InsertionRefused());
         return;
     }
     QPlainTextEdit::dropEvent(event);
@@ -93,7 +104,7 @@ void TTextBox::dropEvent(QDropEvent* event) {
 void TTextBox::insertFromMimeData(const QMimeData* source) {
     // A paste, whether by keys, from the context menu or by the middle button.
     if (!droppingOwnText_ && source->hasText() && WouldOverflow(textCursor(), source->text())) {
-        TellRefused(textCursor(), InsertionRefused);
+        TellRefused(textCursor(), InsertionRefused());
         return;
     }
     QPlainTextEdit::insertFromMimeData(source);
@@ -142,5 +153,5 @@ void TTextBox::UndoOverlongChange() {
     cursor.setPosition(anchorBeforeChange_);
     cursor.setPosition(positionBeforeChange_, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-    TellRefused(textCursor(), JoinUndone);
+    TellRefused(textCursor(), JoinUndone());
 }
