@@ -1,5 +1,5 @@
 // GNU MPFR set up as the 80-bit extended format: the one place where results are rounded to it.
-// Used by common/ only; nothing outside sees MPFR.
+// Private to common/: only its own sources and the tests that check it (through common_mpfr) see it.
 #pragma once
 
 #include "extended.h"
