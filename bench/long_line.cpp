@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
     UseOffscreenPlatform();
     TApplication application(argc, argv);
     SetDecimalSeparator(",");
-    const int rounds = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : DefaultRounds;
+    const int rounds = CountArgument(argc, argv, DefaultRounds);
     TForm1 form;
     Open(form);
     form.Widget()->activateWindow();

@@ -66,8 +66,7 @@ double TimePaste(TForm1& form, const TPaste& paste) {
         break;
     }
     HandlePendingEvents();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = MsSince(start);
     const std::string held =
         paste.Into == TInto::Field ? form.Edit1.Text() : form.StringGrid1.Cells(1, 1);
     if (held != paste.Held) {
@@ -82,7 +81,7 @@ double TimePaste(TForm1& form, const TPaste& paste) {
 int main(int argc, char* argv[]) {
     UseOffscreenPlatform();
     TApplication application(argc, argv);
-    const int rounds = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : DefaultRounds;
+    const int rounds = CountArgument(argc, argv, DefaultRounds);
     TForm1 form;
     Open(form);
     const QString limit(32767, u'7');

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int DefaultPresses = 300;
 constexpr int SettleMs = 10;
 
 double Quantile(std::vector<double> values, double q) {
@@ -45,9 +44,9 @@ void UseOffscreenPlatform() {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 }
 
-int PressCount(int argc, char* argv[]) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : DefaultPresses;
-    return count > 0 ? count : DefaultPresses;
+int CountArgument(int argc, char* argv[], int fallback) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 0;
+    return count > 0 ? count : fallback;
 }
 
 void Open(TForm& form) {

@@ -31,8 +31,11 @@ double MsSince(std::chrono::steady_clock::time_point start);
 // application starts.
 void UseOffscreenPlatform();
 
-// The number of presses to time: the first argument, else a default.
-int PressCount(int argc, char* argv[]);
+constexpr int DefaultPresses = 300;
+
+// How many presses or rounds to time: the first argument when it is a positive number, else
+// fallback.
+int CountArgument(int argc, char* argv[], int fallback);
 
 // Runs the creation handler and shows the window. Any error report ends the program, so that
 // no error path is ever timed.

@@ -7,7 +7,7 @@
 int main(int argc, char* argv[]) {
     UseOffscreenPlatform();
     TApplication application(argc, argv);
-    const int presses = PressCount(argc, argv);
+    const int presses = CountArgument(argc, argv, DefaultPresses);
     TForm1 form;
     Open(form);
     form.Edit1.SetText("10");

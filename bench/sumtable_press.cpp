@@ -29,9 +29,7 @@ void Fill(TForm1& form) {
         for (const std::string& line : pressLines)
             form.Memo1.Lines.Add(line);
         HandlePendingEvents();
-        batchMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        batchMs.push_back(MsSince(start));
     }
     const std::size_t window = 500;
     std::printf("filling: %d lines appended in batches of %d; median batch %.3f ms in the first "
@@ -48,7 +46,7 @@ int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     // The window starts with "0,1", so it reads numbers with a comma whatever the locale.
     SetDecimalSeparator(",");
-    const int presses = PressCount(argc, argv);
+    const int presses = CountArgument(argc, argv, DefaultPresses);
     // Two windows, pressed in turn, so that a change in the machine's load falls on both cases.
     TForm1 empty, full;
     Open(empty);
