@@ -4,7 +4,6 @@
 // notice): a text at the limit of 32,767 characters, which arrives whole, a megabyte, which is
 // refused whole, and a megabyte of tab-separated rows, of which the grid takes what it holds.
 // Prints the median of a number of rounds (the first argument) for each.
-#include "application.h"
 #include "main_form.h"
 #include "press_timing.h"
 
@@ -79,11 +78,10 @@ double TimePaste(TForm1& form, const TPaste& paste) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    UseOffscreenPlatform();
-    TApplication application(argc, argv);
-    const int rounds = CountArgument(argc, argv, DefaultRounds);
+    const TTimingApplication application(argc, argv, DefaultRounds);
     TForm1 form;
     Open(form);
+    const int rounds = application.Count();
     const QString limit(32767, u'7');
     const QString megabyte(1 << 20, u'7');
     const QString rows = QString("1\t2\t3\t4\t5\t6\t7\t8\t9\n").repeated((1 << 20) / 18);

@@ -39,14 +39,15 @@ double MsSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-void UseOffscreenPlatform() {
+TTimingApplication::TOffscreen::TOffscreen() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 }
 
-int CountArgument(int argc, char* argv[], int fallback) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 0;
-    return count > 0 ? count : fallback;
+TTimingApplication::TTimingApplication(int& argc, char* argv[], int fallback)
+    : application_(argc, argv), count_(argc > 1 ? std::atoi(argv[1]) : 0) {
+    if (count_ <= 0)
+        count_ = fallback;
 }
 
 void Open(TForm& form) {

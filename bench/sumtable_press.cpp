@@ -1,6 +1,5 @@
 // Times sumtable's button inside the process: with an empty text box, and with 100,000 lines
 // already shown in it. Filling the box also shows whether appending slows as lines pile up.
-#include "application.h"
 #include "decimal_separator.h"
 #include "main_form.h"
 #include "press_timing.h"
@@ -42,11 +41,9 @@ void Fill(TForm1& form) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    UseOffscreenPlatform();
-    TApplication application(argc, argv);
+    const TTimingApplication application(argc, argv, DefaultPresses);
     // The window starts with "0,1", so it reads numbers with a comma whatever the locale.
     SetDecimalSeparator(",");
-    const int presses = CountArgument(argc, argv, DefaultPresses);
     // Two windows, pressed in turn, so that a change in the machine's load falls on both cases.
     TForm1 empty, full;
     Open(empty);
@@ -55,7 +52,7 @@ int main(int argc, char* argv[]) {
     Settle();
 
     std::vector<TPressTime> emptyTimes, fullTimes;
-    for (int n = 0; n < presses; ++n) {
+    for (int n = 0; n < application.Count(); ++n) {
         empty.Memo1.Clear();
         Settle();
         emptyTimes.push_back(Press(empty.Button1));
