@@ -3,7 +3,6 @@
 // painting); then the CPU time while the caret blinks idle in that line, beside the
 // same with the box holding only the result lines; and Backspace joining two lines at the limit,
 // which the box undoes. Prints the medians over a number of rounds (the first argument).
-#include "application.h"
 #include "decimal_separator.h"
 #include "main_form.h"
 #include "press_timing.h"
@@ -104,12 +103,11 @@ QString Lines(int length, int total) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    UseOffscreenPlatform();
-    TApplication application(argc, argv);
+    const TTimingApplication application(argc, argv, DefaultRounds);
     SetDecimalSeparator(",");
-    const int rounds = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : DefaultRounds;
     TForm1 form;
     Open(form);
+    const int rounds = application.Count();
     form.Widget()->activateWindow();
     (void)QTest::qWaitForWindowActive(form.Widget());
 

@@ -4,7 +4,6 @@
 // notice): a text at the limit of 32,767 characters, which arrives whole, a megabyte, which is
 // refused whole, and a megabyte of tab-separated rows, of which the grid takes what it holds.
 // Prints the median of a number of rounds (the first argument) for each.
-#include "application.h"
 #include "main_form.h"
 #include "press_timing.h"
 
@@ -66,8 +65,7 @@ double TimePaste(TForm1& form, const TPaste& paste) {
         break;
     }
     HandlePendingEvents();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = MsSince(start);
     const std::string held =
         paste.Into == TInto::Field ? form.Edit1.Text() : form.StringGrid1.Cells(1, 1);
     if (held != paste.Held) {
@@ -80,11 +78,10 @@ double TimePaste(TForm1& form, const TPaste& paste) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    UseOffscreenPlatform();
-    TApplication application(argc, argv);
-    const int rounds = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : DefaultRounds;
+    const TTimingApplication application(argc, argv, DefaultRounds);
     TForm1 form;
     Open(form);
+    const int rounds = application.Count();
     const QString limit(32767, u'7');
     const QString megabyte(1 << 20, u'7');
     const QString rows = QString("1\t2\t3\t4\t5\t6\t7\t8\t9\n").repeated((1 << 20) / 18);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int DefaultPresses = 300;
 constexpr int SettleMs = 10;
 
 double Quantile(std::vector<double> values, double q) {
@@ -40,14 +39,15 @@ double MsSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-void UseOffscreenPlatform() {
+TTimingApplication::TOffscreen::TOffscreen() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 }
 
-int PressCount(int argc, char* argv[]) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : DefaultPresses;
-    return count > 0 ? count : DefaultPresses;
+TTimingApplication::TTimingApplication(int& argc, char* argv[], int fallback)
+    : application_(argc, argv), count_(argc > 1 ? std::atoi(argv[1]) : 0) {
+    if (count_ <= 0)
+        count_ = fallback;
 }
 
 void Open(TForm& form) {

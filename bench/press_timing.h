@@ -5,6 +5,8 @@
 // event loop does before the user sees the result.
 #pragma once
 
+#include "application.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -27,12 +29,23 @@ double CpuMs();
 // Wall time in milliseconds since start.
 double MsSince(std::chrono::steady_clock::time_point start);
 
-// Selects the offscreen platform unless QT_QPA_PLATFORM names another; call before the
-// application starts.
-void UseOffscreenPlatform();
+constexpr int DefaultPresses = 300;
 
-// The number of presses to time: the first argument, else a default.
-int PressCount(int argc, char* argv[]);
+// The start of every timing program: Qt's offscreen platform unless QT_QPA_PLATFORM names
+// another, the application, and how many presses or rounds to time, the first argument when it
+// is a positive number, else fallback.
+class TTimingApplication {
+public:
+    TTimingApplication(int& argc, char* argv[], int fallback);
+    int Count() const { return count_; }
+
+private:
+    struct TOffscreen {
+        TOffscreen();
+    } offscreen_; // before the application starts
+    TApplication application_;
+    int count_;
+};
 
 // Runs the creation handler and shows the window. Any error report ends the program, so that
 // no error path is ever timed.

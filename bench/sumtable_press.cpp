@@ -1,6 +1,5 @@
 // Times sumtable's button inside the process: with an empty text box, and with 100,000 lines
 // already shown in it. Filling the box also shows whether appending slows as lines pile up.
-#include "application.h"
 #include "decimal_separator.h"
 #include "main_form.h"
 #include "press_timing.h"
@@ -29,9 +28,7 @@ void Fill(TForm1& form) {
         for (const std::string& line : pressLines)
             form.Memo1.Lines.Add(line);
         HandlePendingEvents();
-        batchMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        batchMs.push_back(MsSince(start));
     }
     const std::size_t window = 500;
     std::printf("filling: %d lines appended in batches of %d; median batch %.3f ms in the first "
@@ -44,11 +41,9 @@ void Fill(TForm1& form) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    UseOffscreenPlatform();
-    TApplication application(argc, argv);
+    const TTimingApplication application(argc, argv, DefaultPresses);
     // The window starts with "0,1", so it reads numbers with a comma whatever the locale.
     SetDecimalSeparator(",");
-    const int presses = PressCount(argc, argv);
     // Two windows, pressed in turn, so that a change in the machine's load falls on both cases.
     TForm1 empty, full;
     Open(empty);
@@ -57,7 +52,7 @@ int main(int argc, char* argv[]) {
     Settle();
 
     std::vector<TPressTime> emptyTimes, fullTimes;
-    for (int n = 0; n < presses; ++n) {
+    for (int n = 0; n < application.Count(); ++n) {
         empty.Memo1.Clear();
         Settle();
         emptyTimes.push_back(Press(empty.Button1));

@@ -1,8 +1,11 @@
 // What the fuzz targets share: the report of a mismatch and the choice of the separator.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,4 +38,17 @@ inline std::string Printable(std::string_view text) {
 inline std::string_view SeparatorFor(unsigned char choice) {
     static constexpr std::string_view separators[] = {",", ".", "\u066B"};
     return separators[choice % 3];
+}
+
+// A text input: its first byte picks the separator, the rest is the text; an empty input has none.
+struct TTextInput {
+    std::string_view Separator;
+    std::string Text;
+};
+
+inline std::optional<TTextInput> ReadTextInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return std::nullopt;
+    return TTextInput{SeparatorFor(data[0]),
+                      std::string(reinterpret_cast<const char*>(data) + 1, size - 1)};
 }

@@ -40,12 +40,11 @@ std::optional<std::string> RoundTrip(const std::string& text, std::string_view s
 
 } // namespace
 
-// The first byte picks the separator (see SeparatorFor); the rest is the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
+    const std::optional<TTextInput> input = ReadTextInput(data, size);
+    if (!input)
         return 0;
-    const std::string_view separator = SeparatorFor(data[0]);
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const auto& [separator, text] = *input;
     const std::optional<std::string> expected = ExpectedShown(text, separator);
     const std::optional<std::string> shown = RoundTrip(text, separator);
     if (shown != expected)

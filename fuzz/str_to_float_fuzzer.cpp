@@ -10,30 +10,24 @@
 #include <optional>
 #include <string>
 
-namespace {
-
-std::string Hex(Extended value) { return HexText(value); }
-
-} // namespace
-
-// The first byte picks the separator (see SeparatorFor); the rest is the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
+    const std::optional<TTextInput> input = ReadTextInput(data, size);
+    if (!input)
         return 0;
-    const std::string_view separator = SeparatorFor(data[0]);
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const auto& [separator, text] = *input;
     const std::optional<std::string> plain = PlainDecimal(text, separator);
     const std::optional<Extended> expected = plain ? GlibcRead(*plain) : std::nullopt;
     try {
         const Extended value = StrToFloat(text, separator);
         if (!expected)
-            Mismatch(text, Hex(value), plain ? "refusal: too large" : "refusal: not the grammar");
+            Mismatch(text, HexText(value),
+                     plain ? "refusal: too large" : "refusal: not the grammar");
         if (!SameValue(value, *expected))
-            Mismatch(text, Hex(value), Hex(*expected));
+            Mismatch(text, HexText(value), HexText(*expected));
     } catch (const TConvertError& e) {
         const std::string message = "'" + text + "' is not a valid floating point value";
         if (expected)
-            Mismatch(text, e.Message(), Hex(*expected));
+            Mismatch(text, e.Message(), HexText(*expected));
         if (e.Message() != message)
             Mismatch(text, e.Message(), message);
     }

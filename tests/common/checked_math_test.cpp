@@ -24,8 +24,6 @@ const Extended Tiny = HexValue("0x1p-16445");
 const Extended Half = HexValue("0x1p-1");
 const Extended MinusZero = Extended(0).Negated();
 
-std::string Hex(Extended value) { return HexText(value); }
-
 // A step and the value it must give, named by what it probes.
 struct TStepCase {
     const char* Name;
@@ -38,7 +36,7 @@ void ExpectResults(std::initializer_list<TStepCase> cases) {
         SCOPED_TRACE(c.Name);
         const Extended result = c.Step();
         EXPECT_TRUE(SameValue(result, c.Expected))
-            << Hex(result) << " expected " << Hex(c.Expected);
+            << HexText(result) << " expected " << HexText(c.Expected);
     }
 }
 
@@ -143,43 +141,31 @@ TEST(CheckedMath, LnAndExpRoundNearHalfwayPoints) {
     });
 }
 
-class TRandomOperands {
-public:
-    // An 80-bit value of any sign with a random significand, at least 2^(low - 1) and below
-    // 2^high, never below the smallest denormal; below the normal range only the bits down to
-    // 2^-16445 are kept, as there.
-    Extended Value(int low, int high) {
-        const int exponent = Uniform(std::max(low, -16444), high) - 64;
-        return MakeExtended(Chance(), rng_() | std::uint64_t{1} << 63, exponent);
-    }
-
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-    bool Chance() { return rng_() % 2 != 0; }
-
-private:
-    std::mt19937_64 rng_{20261216};
-};
+// An operand with its binary exponent drawn from low to high (never below the smallest denormal's).
+Extended Operand(TRandomValues& gen, int low, int high) {
+    return gen.Value(gen.Between(std::max(low, -16444), high));
+}
 
 TEST(CheckedMath, LnAndExpAgreeWithAHighPrecisionReference) {
-    TRandomOperands gen;
+    TRandomValues gen(20261216);
     int mismatches = 0;
     for (int n = 0; n < 20000 && mismatches < 10; ++n) {
-        const Extended positive = Abs(gen.Value(-16444, 16384));
+        const Extended positive = Abs(Operand(gen, -16444, 16384));
         const Extended ln = CheckedLn(positive);
         if (!SameValue(ln, ReferenceLn(positive))) {
             ++mismatches;
-            ADD_FAILURE() << "ln(" << Hex(positive) << ") = " << Hex(ln) << ", expected "
-                          << Hex(ReferenceLn(positive));
+            ADD_FAILURE() << "ln(" << HexText(positive) << ") = " << HexText(ln) << ", expected "
+                          << HexText(ReferenceLn(positive));
         }
         // Arguments from tiny to the overflow threshold and past it into the denormal results.
-        const Extended x = gen.Value(-70, 14);
+        const Extended x = Operand(gen, -70, 14);
         const Extended expected = ReferenceExp(x);
         if (expected.IsInfinite()) {
-            EXPECT_EQ(FaultOf([x] { return CheckedExp(x); }), OverflowMessage) << Hex(x);
+            EXPECT_EQ(FaultOf([x] { return CheckedExp(x); }), OverflowMessage) << HexText(x);
         } else if (const Extended exp = CheckedExp(x); !SameValue(exp, expected)) {
             ++mismatches;
-            ADD_FAILURE() << "exp(" << Hex(x) << ") = " << Hex(exp) << ", expected "
-                          << Hex(expected);
+            ADD_FAILURE() << "exp(" << HexText(x) << ") = " << HexText(exp) << ", expected "
+                          << HexText(expected);
         }
     }
 }
@@ -198,32 +184,33 @@ TEST(CheckedMath, LeavesTheThreadsMpfrExponentRangeAsItWas) {
 // Where long double is the 80-bit format, the processor's own + - x / and square root round to
 // it correctly: an independent check over operands of every size, denormal results included.
 TEST(CheckedMath, AgreesWithTheX87Unit) {
-    TRandomOperands gen;
+    TRandomValues gen(20261216);
     int mismatches = 0;
     const auto check = [&](const char* op, Extended a, Extended b, long double nativeResult,
                            const std::function<Extended()>& step) {
         const Extended native = FromNative(nativeResult);
         if (native.IsInfinite()) {
-            EXPECT_EQ(FaultOf(step), OverflowMessage) << Hex(a) << " " << op << " " << Hex(b);
+            EXPECT_EQ(FaultOf(step), OverflowMessage)
+                << HexText(a) << " " << op << " " << HexText(b);
         } else if (const Extended result = step(); !SameValue(result, native)) {
             if (++mismatches <= 10)
-                ADD_FAILURE() << Hex(a) << " " << op << " " << Hex(b) << " = " << Hex(result)
-                              << ", the x87 unit gives " << Hex(native);
+                ADD_FAILURE() << HexText(a) << " " << op << " " << HexText(b) << " = "
+                              << HexText(result) << ", the x87 unit gives " << HexText(native);
         }
     };
     for (int n = 0; n < 60000; ++n) {
         // Operands of near sizes make cancellations and carries; operands near the normal
         // range's bottom, times or by about one, make results that lose a few bits to the
         // denormals' spacing; the rest come from anywhere in the range.
-        const int center = gen.Uniform(-16440, 16380);
-        Extended a = gen.Value(-16444, 16384);
-        Extended b = gen.Value(-16444, 16384);
+        const int center = gen.Between(-16440, 16380);
+        Extended a = Operand(gen, -16444, 16384);
+        Extended b = Operand(gen, -16444, 16384);
         if (n % 3 == 0) {
-            a = gen.Value(center - 3, center + 3);
-            b = gen.Value(center - 70, center + 3);
+            a = Operand(gen, center - 3, center + 3);
+            b = Operand(gen, center - 70, center + 3);
         } else if (n % 3 == 1) {
-            a = gen.Value(-16392, -16380);
-            b = gen.Value(-2, 3);
+            a = Operand(gen, -16392, -16380);
+            b = Operand(gen, -2, 3);
         }
         const long double x = ToNative(a);
         const long double y = ToNative(b);

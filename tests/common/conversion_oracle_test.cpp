@@ -16,44 +16,20 @@
 #ifdef NUMWIN_NATIVE_EXTENDED
 namespace {
 
-class TCaseGenerator {
-public:
-    std::string Digits(int count, bool firstNonZero = true) {
-        std::string digits;
-        for (int i = 0; i < count; ++i)
-            digits += static_cast<char>('0' + Uniform(i == 0 && firstNonZero ? 1 : 0, 9));
-        return digits;
-    }
-
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-    bool Chance(int percent) { return Uniform(1, 100) <= percent; }
-
-    // A random finite extended value: any sign, any significand, any binary exponent.
-    Extended AnyValue() {
-        const std::uint64_t significand = rng_() | (1ULL << 63);
-        const int exponent = Chance(3) ? Uniform(-16445, -16382) : Uniform(-16381, 16384);
-        return MakeExtended(Chance(50), significand, exponent - 64);
-    }
-
-    // Digits with the separator somewhere among them (or nowhere), sign, exponent and spaces.
-    std::string RealText(const std::string& digits, int exponent, bool withExponent) {
-        std::string text =
-            std::string(static_cast<std::size_t>(Uniform(0, 1) * Uniform(0, 3)), ' ');
-        if (Chance(30))
-            text += Chance(50) ? "-" : "+";
-        const auto point = static_cast<std::size_t>(Uniform(0, static_cast<int>(digits.size())));
-        text += Chance(20) ? digits : digits.substr(0, point) + "," + digits.substr(point);
-        if (withExponent)
-            text += (Chance(50) ? "E" : "e") + std::to_string(exponent);
-        text += std::string(static_cast<std::size_t>(Chance(20) ? Uniform(1, 3) : 0), ' ');
-        return text;
-    }
-
-private:
-    std::mt19937_64 rng_{20261215};
-};
-
-std::string Hex(Extended value) { return HexText(value); }
+// Digits with the separator somewhere among them (or nowhere), sign, exponent and spaces.
+std::string RealText(TRandomValues& gen, const std::string& digits, int exponent,
+                     bool withExponent) {
+    std::string text =
+        std::string(static_cast<std::size_t>(gen.Between(0, 1) * gen.Between(0, 3)), ' ');
+    if (gen.Chance(30))
+        text += gen.Chance(50) ? "-" : "+";
+    const auto point = static_cast<std::size_t>(gen.Between(0, static_cast<int>(digits.size())));
+    text += gen.Chance(20) ? digits : digits.substr(0, point) + "," + digits.substr(point);
+    if (withExponent)
+        text += (gen.Chance(50) ? "E" : "e") + std::to_string(exponent);
+    text += std::string(static_cast<std::size_t>(gen.Chance(20) ? gen.Between(1, 3) : 0), ' ');
+    return text;
+}
 
 // The same text as strtold reads it: no spaces, "." for the separator.
 std::string ForGlibc(const std::string& text) {
@@ -70,7 +46,7 @@ protected:
         const std::string shown = FloatToStr(value, ",");
         const std::string expected = GlibcDisplayForm(value);
         if (shown != expected)
-            Mismatch(Hex(value), shown, expected);
+            Mismatch(HexText(value), shown, expected);
     }
 
     void CheckText(const std::string& text) {
@@ -78,15 +54,15 @@ protected:
         try {
             const Extended value = StrToFloat(text, ",");
             if (!expected) {
-                Mismatch(text, Hex(value), "refused");
+                Mismatch(text, HexText(value), "refused");
             } else if (!SameValue(value, *expected)) {
-                Mismatch(text, Hex(value), Hex(*expected));
+                Mismatch(text, HexText(value), HexText(*expected));
             } else if (FloatToStr(value, ",") != GlibcDisplayForm(*expected)) {
                 Mismatch(text, FloatToStr(value, ","), GlibcDisplayForm(*expected));
             }
         } catch (const TConvertError&) {
             if (expected)
-                Mismatch(text, "refused", Hex(*expected));
+                Mismatch(text, "refused", HexText(*expected));
         }
     }
 
@@ -95,7 +71,7 @@ protected:
                                          << (mismatches_.empty() ? "" : mismatches_.front());
     }
 
-    TCaseGenerator gen_;
+    TRandomValues gen_{20261215};
 
 private:
     void Mismatch(const std::string& input, const std::string& got, const std::string& expected) {
@@ -106,22 +82,24 @@ private:
 };
 
 TEST_F(ConversionOracle, DisplayFormOfRandomValuesOverTheWholeRange) {
+    // Any finite value: any sign, any significand, any binary exponent, a few denormals.
     for (int n = 0; n < 50000; ++n)
-        CheckValue(gen_.AnyValue());
+        CheckValue(gen_.Value(gen_.Chance(3) ? gen_.Between(-16445, -16382)
+                                             : gen_.Between(-16381, 16384)));
     CheckValue(HexValue("0xf.fffffffffffffffp+16380"));
     CheckValue(HexValue("0x1p-16382"));
 }
 
 TEST_F(ConversionOracle, ReadingRandomTexts) {
     for (int n = 0; n < 40000; ++n)
-        CheckText(gen_.RealText(gen_.Digits(gen_.Uniform(1, 40), gen_.Chance(80)),
-                                gen_.Uniform(-4999, 4999), gen_.Chance(80)));
+        CheckText(RealText(gen_, gen_.Digits(gen_.Between(1, 40), gen_.Chance(80)),
+                           gen_.Between(-4999, 4999), gen_.Chance(80)));
 }
 
 TEST_F(ConversionOracle, TiesAtTheSixteenthDigit) {
     for (int n = 0; n < 10000; ++n)
-        CheckText(gen_.RealText(gen_.Digits(15) + "5" + std::string(gen_.Uniform(0, 4), '0'),
-                                gen_.Uniform(-4900, 4900), true));
+        CheckText(RealText(gen_, gen_.Digits(15, true) + "5" + std::string(gen_.Between(0, 4), '0'),
+                           gen_.Between(-4900, 4900), true));
 }
 
 // Integers of 19 digits below 2^64, and 18-digit integers plus a half, are exact in extended, so
@@ -129,7 +107,7 @@ TEST_F(ConversionOracle, TiesAtTheSixteenthDigit) {
 // after it, ties to even decide whether the cut to 15 rounds up.
 TEST_F(ConversionOracle, TiesAtTheEighteenthDigit) {
     for (int n = 0; n < 5000; ++n) {
-        const std::string head = "1" + std::to_string(gen_.Uniform(0, 7)) + gen_.Digits(13, false);
+        const std::string head = "1" + std::to_string(gen_.Between(0, 7)) + gen_.Digits(13);
         for (const char* tail : {"4995", "4985", "5005", "4975", "499,5", "498,5", "500,5"})
             CheckText(head + tail);
     }
@@ -137,10 +115,9 @@ TEST_F(ConversionOracle, TiesAtTheEighteenthDigit) {
 
 TEST_F(ConversionOracle, CarriesThatChangeTheExponent) {
     for (int n = 0; n < 10000; ++n) {
-        const std::string nines(static_cast<std::size_t>(gen_.Uniform(15, 22)), '9');
-        const int exponent = gen_.Chance(50) ? gen_.Uniform(-6, 18) : gen_.Uniform(-4950, 4930);
-        CheckText("0," + nines + gen_.Digits(gen_.Uniform(0, 3), false) + "E" +
-                  std::to_string(exponent));
+        const std::string nines(static_cast<std::size_t>(gen_.Between(15, 22)), '9');
+        const int exponent = gen_.Chance(50) ? gen_.Between(-6, 18) : gen_.Between(-4950, 4930);
+        CheckText("0," + nines + gen_.Digits(gen_.Between(0, 3)) + "E" + std::to_string(exponent));
     }
 }
 
@@ -148,27 +125,27 @@ TEST_F(ConversionOracle, EdgesOfTheFixedForm) {
     for (int e : {-5, -4, -3, -2, 14, 15, 16, 17}) {
         for (int n = 0; n < 1000; ++n) {
             const std::string lead = gen_.Chance(50) ? "1" : "9";
-            CheckText("0," + lead + gen_.Digits(gen_.Uniform(0, 20), false) + "E" +
-                      std::to_string(e));
+            CheckText("0," + lead + gen_.Digits(gen_.Between(0, 20)) + "E" + std::to_string(e));
         }
     }
 }
 
 TEST_F(ConversionOracle, ExtremesOfTheRange) {
     for (int n = 0; n < 3000; ++n) {
-        CheckText("1,189731495357231765" + gen_.Digits(gen_.Uniform(0, 6), false) + "E4932");
-        CheckText("3,36210314311209350" + gen_.Digits(gen_.Uniform(0, 6), false) + "E-4932");
-        CheckText(gen_.Digits(gen_.Uniform(1, 20)) + "E-" +
-                  std::to_string(gen_.Uniform(4940, 4990)));
+        CheckText("1,189731495357231765" + gen_.Digits(gen_.Between(0, 6)) + "E4932");
+        CheckText("3,36210314311209350" + gen_.Digits(gen_.Between(0, 6)) + "E-4932");
+        CheckText(gen_.Digits(gen_.Between(1, 20), true) + "E-" +
+                  std::to_string(gen_.Between(4940, 4990)));
     }
 }
 
 TEST_F(ConversionOracle, LongMantissasAndExponentsNearTheCutOff) {
     for (int n = 0; n < 5000; ++n) {
-        const std::string digits = gen_.Digits(gen_.Uniform(20, 40));
-        CheckText(gen_.RealText(digits, gen_.Uniform(480, 499) * (gen_.Chance(50) ? 1 : -1), true));
+        const std::string digits = gen_.Digits(gen_.Between(20, 40), true);
         CheckText(
-            gen_.RealText(digits, gen_.Uniform(4900, 4999) * (gen_.Chance(50) ? 1 : -1), true));
+            RealText(gen_, digits, gen_.Between(480, 499) * (gen_.Chance(50) ? 1 : -1), true));
+        CheckText(
+            RealText(gen_, digits, gen_.Between(4900, 4999) * (gen_.Chance(50) ? 1 : -1), true));
     }
 }
 

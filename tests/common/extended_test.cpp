@@ -108,7 +108,7 @@ TEST(TruncSaturated, DropsTheFractionAndHoldsTheRange) {
 
 // Values of every kind: any sign and significand, any exponent, denormals and the specials.
 std::vector<Extended> SampleValues() {
-    std::mt19937_64 rng(20261218);
+    TRandomValues gen(20261218);
     std::vector<Extended> values = {0,
                                     HexValue("-0x0p0"),
                                     Extended::Infinity(),
@@ -116,9 +116,7 @@ std::vector<Extended> SampleValues() {
                                     HexValue("0x1p-16445"),
                                     HexValue("0xf.fffffffffffffffp+16380")};
     for (int n = 0; n < 20000; ++n) {
-        const std::uint64_t significand = rng() | Top;
-        const int exponent = static_cast<int>(rng() % 32830) - 16445 - 64;
-        values.push_back(MakeExtended(rng() % 2 != 0, significand, exponent));
+        values.push_back(gen.Value(gen.Between(-16445, 16384)));
     }
     return values;
 }

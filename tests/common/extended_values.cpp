@@ -101,6 +101,23 @@ Extended Abs(Extended value) {
     return Extended::FromFields(false, value.Exponent(), value.Significand());
 }
 
+int TRandomValues::Between(int low, int high) {
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low + 1);
+    return static_cast<int>(low + static_cast<std::int64_t>(rng_() % span));
+}
+
+std::string TRandomValues::Digits(int count, bool firstNonZero) {
+    std::string digits;
+    for (int i = 0; i < count; ++i)
+        digits += static_cast<char>('0' + Between(i == 0 && firstNonZero ? 1 : 0, 9));
+    return digits;
+}
+
+Extended TRandomValues::Value(int exponent) {
+    const std::uint64_t significand = rng_() | std::uint64_t{1} << 63;
+    return MakeExtended(Chance(50), significand, exponent - 64);
+}
+
 void PrintTo(Extended value, std::ostream* out) { *out << HexText(value); }
 
 #ifdef NUMWIN_NATIVE_EXTENDED

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
 
 // significand x 2^exponent, its bits below the smallest denormal 2^-16445 dropped; it must lie
@@ -24,6 +25,26 @@ std::string HexText(Extended value);
 // The same 80-bit value, telling zeros apart by sign; NaN is the same as NaN.
 bool SameValue(Extended a, Extended b);
 Extended Abs(Extended value);
+
+// Random test values from a seeded 64-bit Mersenne twister, drawn by plain integer arithmetic so
+// that a seed gives the same values on every processor and C++ library.
+class TRandomValues {
+public:
+    explicit TRandomValues(std::uint64_t seed) : rng_(seed) {}
+
+    std::uint64_t Bits() { return rng_(); }
+    // An integer from low to high, both included.
+    int Between(int low, int high);
+    bool Chance(int percent) { return Between(1, 100) <= percent; }
+    // count decimal digits, the first of them not 0 when firstNonZero.
+    std::string Digits(int count, bool firstNonZero = false);
+    // An 80-bit value of either sign with a random significand, at least 2^(exponent - 1) and
+    // below 2^exponent; below the normal range only its bits down to 2^-16445 are kept.
+    Extended Value(int exponent);
+
+private:
+    std::mt19937_64 rng_;
+};
 
 // How Google Test shows a value in a failure.
 void PrintTo(Extended value, std::ostream* out);

@@ -1,11 +1,13 @@
 #include "glibc_reference.h"
 
+#include <cfenv>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
+#include <string_view>
 
 #ifdef NUMWIN_NATIVE_EXTENDED
 namespace {
@@ -28,39 +30,30 @@ std::string GlibcDisplayForm(Extended extended) {
     const long double value = ToNative(extended);
     if (value == 0 || std::fabs(value) < std::numeric_limits<long double>::min())
         return "0";
-    // "-d.ddddddddddddddddde+x": the digits whatever the locale's point, then the exponent.
+    // The display form rounds twice: to 18 digits, then half up to 15. printf("%.15Lg") rounds
+    // the exact value to 15 digits once, and chooses the fixed form for decimal exponents -4 to
+    // 14 and drops trailing zeros as the display form does. The two roundings differ only where
+    // the 18 digits end in 500 (the exact value lies within half a unit of the 18th digit of the
+    // halfway point); there the display form rounds away from zero, and so does printf in the
+    // rounding direction away from zero.
+    char eighteen[64];
+    std::snprintf(eighteen, sizeof eighteen, "%.17Le", value);
+    const bool halfway = std::string_view(std::strchr(eighteen, 'e') - 3, 3) == "500";
+    const int mode = std::fegetround();
+    if (halfway)
+        std::fesetround(value > 0 ? FE_UPWARD : FE_DOWNWARD);
     char printed[64];
-    std::snprintf(printed, sizeof printed, "%.17Le", value);
-    std::string digits;
-    const char* c = printed;
-    for (; *c != 'e'; ++c)
-        if (*c >= '0' && *c <= '9')
-            digits += *c;
-    long exponent = std::strtol(c + 1, nullptr, 10) + 1; // the value is 0.d1d2... x 10^exponent
+    std::snprintf(printed, sizeof printed, "%.15Lg", value);
+    std::fesetround(mode);
 
-    // The first 16 of the 18 digits as a number; adding 5 and dropping the last digit rounds
-    // half up on the 16th.
-    std::uint64_t sixteen = std::stoull(digits.substr(0, 16));
-    std::uint64_t fifteen = (sixteen + 5) / 10;
-    if (fifteen == 1000000000000000ULL) {
-        fifteen /= 10;
-        ++exponent;
+    // printf writes the locale's point and "e+16" or "e-05"; the display form "," and "E16".
+    std::string text;
+    for (const char* c = printed; *c != '\0'; ++c) {
+        if (*c == 'e') {
+            return text + "E" + std::to_string(std::strtol(c + 1, nullptr, 10));
+        }
+        text += (*c >= '0' && *c <= '9') || *c == '-' ? *c : ',';
     }
-    digits = std::to_string(fifteen);
-    digits.erase(digits.find_last_not_of('0') + 1);
-
-    std::string text = value < 0 ? "-" : "";
-    if (exponent > 15 || exponent < -3) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1)
-            text += "," + digits.substr(1);
-        return text + "E" + std::to_string(exponent - 1);
-    }
-    if (exponent <= 0)
-        return text + "0," + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
-    const auto whole = static_cast<std::size_t>(exponent);
-    if (digits.size() <= whole)
-        return text + digits + std::string(whole - digits.size(), '0');
-    return text + digits.substr(0, whole) + "," + digits.substr(whole);
+    return text;
 }
 #endif

@@ -3,6 +3,7 @@
 #include "decimal_separator.h"
 #include "errors.h"
 #include "extended_values.h"
+#include "message_of.h"
 #include "real_text.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ struct TRealCase {
     const char* Name;
     std::string Text;
     std::optional<Extended> Value; // nothing: the text must be refused
+    std::string Message = {};      // the refusal's message, quoting the whole text
 };
 
 // Read with "," as the separator. Expected values are the compiler's correctly rounded
@@ -48,33 +50,38 @@ const TRealCase CommaCases[] = {
     {"long run of zeros", "0,00000000000000000000000000000000000000001",
      HexValue("0xd.f01e85f912e37a3p-140")},
     {"largest finite", "1,18973149535723176502E4932", HexValue("0xf.fffffffffffffffp+16380")},
-    {"negative exponent digit after cut-off", "1E-5000", std::nullopt},
+    {"negative exponent digit after cut-off", "1E-5000", std::nullopt,
+     "'1E-5000' is not a valid floating point value"},
     {"below denormals reads as zero", "0,00000000001E-4941", 0},
     {"denormal kept", "1E-4940", HexValue("0x0.000000663278e62p-16385")},
     // Rounded to 64 bits first, this value would lie exactly halfway between two denormals.
     {"denormal rounded once", "18E-4933", HexValue("0x4.4874e034e3c6b17p-16385")},
-    {"too large", "1E4933", std::nullopt},
-    {"just past largest", "1,1897314953572317651E4932", std::nullopt},
-    {"exponent digit after cut-off", "1E5000", std::nullopt},
+    {"too large", "1E4933", std::nullopt, "'1E4933' is not a valid floating point value"},
+    {"just past largest", "1,1897314953572317651E4932", std::nullopt,
+     "'1,1897314953572317651E4932' is not a valid floating point value"},
+    {"exponent digit after cut-off", "1E5000", std::nullopt,
+     "'1E5000' is not a valid floating point value"},
     {"exponent 499 takes a fourth digit", "1E-4990", 0},
-    {"exponent 4990 leaves a digit", "1E-49900", std::nullopt},
-    {"point under comma", "0.1", std::nullopt},
-    {"two separators", "1,2,3", std::nullopt},
-    {"empty", "", std::nullopt},
-    {"spaces only", "   ", std::nullopt},
-    {"sign only", "+", std::nullopt},
-    {"exponent only", "E5", std::nullopt},
+    {"exponent 4990 leaves a digit", "1E-49900", std::nullopt,
+     "'1E-49900' is not a valid floating point value"},
+    {"point under comma", "0.1", std::nullopt, "'0.1' is not a valid floating point value"},
+    {"two separators", "1,2,3", std::nullopt, "'1,2,3' is not a valid floating point value"},
+    {"empty", "", std::nullopt, "'' is not a valid floating point value"},
+    {"spaces only", "   ", std::nullopt, "'   ' is not a valid floating point value"},
+    {"sign only", "+", std::nullopt, "'+' is not a valid floating point value"},
+    {"exponent only", "E5", std::nullopt, "'E5' is not a valid floating point value"},
     {"separator then exponent", ",E5", 0},
-    {"space inside", "1 2", std::nullopt},
-    {"space after sign", "- 1", std::nullopt},
-    {"tab", "\t1", std::nullopt},
-    {"two signs", "--1", std::nullopt},
-    {"exponent sign twice", "1E--2", std::nullopt},
-    {"letters", "abc", std::nullopt},
-    {"infinity word", "INF", std::nullopt},
-    {"nan word", "NAN", std::nullopt},
-    {"hex float", "0x1p3", std::nullopt},
-    {"embedded NUL", std::string("1\0", 2), std::nullopt},
+    {"space inside", "1 2", std::nullopt, "'1 2' is not a valid floating point value"},
+    {"space after sign", "- 1", std::nullopt, "'- 1' is not a valid floating point value"},
+    {"tab", "\t1", std::nullopt, "'\t1' is not a valid floating point value"},
+    {"two signs", "--1", std::nullopt, "'--1' is not a valid floating point value"},
+    {"exponent sign twice", "1E--2", std::nullopt, "'1E--2' is not a valid floating point value"},
+    {"letter between spaces", " x ", std::nullopt, "' x ' is not a valid floating point value"},
+    {"letters", "abc", std::nullopt, "'abc' is not a valid floating point value"},
+    {"infinity word", "INF", std::nullopt, "'INF' is not a valid floating point value"},
+    {"nan word", "NAN", std::nullopt, "'NAN' is not a valid floating point value"},
+    {"hex float", "0x1p3", std::nullopt, "'0x1p3' is not a valid floating point value"},
+    {"embedded NUL", "1\0002"s, std::nullopt, "'1\0002' is not a valid floating point value"s},
 };
 
 TEST(StrToFloat, CommaSeparatorGrammar) {
@@ -85,7 +92,7 @@ TEST(StrToFloat, CommaSeparatorGrammar) {
             EXPECT_EQ(value, *c.Value);
             EXPECT_EQ(value.Negative(), c.Value->Negative());
         } else {
-            EXPECT_THROW(StrToFloat(c.Text, ","), TConvertError);
+            EXPECT_EQ(ConvertMessageOf([&] { StrToFloat(c.Text, ","); }), c.Message);
         }
     }
 }
@@ -125,27 +132,6 @@ TEST(StrToFloat, IgnoresTheCLocale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(StrToFloat(c.Text, c.Separator), c.Value);
-    }
-}
-
-TEST(StrToFloat, MessageQuotesTheWholeText) {
-    const struct {
-        std::string Text;
-        std::string Message;
-    } cases[] = {
-        {"0,1", "'0,1' is not a valid floating point value"},
-        {"", "'' is not a valid floating point value"},
-        {" x ", "' x ' is not a valid floating point value"},
-        {"1E4933", "'1E4933' is not a valid floating point value"},
-        {"1\0002"s, "'1\0002' is not a valid floating point value"s},
-    };
-    for (const auto& c : cases) {
-        try {
-            StrToFloat(c.Text, ".");
-            ADD_FAILURE() << "no error for '" << c.Text << "'";
-        } catch (const TConvertError& e) {
-            EXPECT_EQ(e.Message(), c.Message) << "the whole text, past a NUL too";
-        }
     }
 }
 

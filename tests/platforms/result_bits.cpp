@@ -14,43 +14,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view Separators[] = {",", ".", "\u066B"};
-
-class TSource {
-public:
-    std::uint64_t Next() { return rng_(); }
-    int Below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
-    int Between(int low, int high) { return low + Below(high - low + 1); }
-    bool Chance(int percent) { return Below(100) < percent; }
-
-    std::string Digits(int count) {
-        std::string digits;
-        for (int i = 0; i < count; ++i)
-            digits += static_cast<char>('0' + Below(10));
-        return digits;
-    }
-
-    // An 80-bit value of either sign with a random significand in [2^(exponent - 1), 2^exponent),
-    // its bits below 2^-16445 dropped as the format's denormals have none.
-    Extended Value(int exponent) {
-        const std::uint64_t significand = rng_() | std::uint64_t{1} << 63;
-        const bool negative = Chance(50);
-        return MakeExtended(negative, significand, exponent - 64);
-    }
-
-private:
-    std::mt19937_64 rng_{20261217};
-};
-
-// The value as sign, significand and exponent, the same text for the same 80-bit value on every
-// processor.
-std::string Bits(Extended value) { return HexText(value); }
 
 void Print(const std::string& what, const std::function<std::string()>& result) {
     std::string line;
@@ -63,7 +32,7 @@ void Print(const std::string& what, const std::function<std::string()>& result) 
 }
 
 std::string Shown(Extended value, std::string_view separator) {
-    return Bits(value) + " " + FloatToStr(value, separator);
+    return HexText(value) + " " + FloatToStr(value, separator);
 }
 
 // A real text of one of the kinds that probe the reading: any digits and exponent, ties at the
@@ -71,17 +40,17 @@ std::string Shown(Extended value, std::string_view separator) {
 // separator goes anywhere among the digits, and the exponent keeps the value where the kind
 // wants it: about d.ddd x 10^scale. Each draw is a statement of its own, so that every compiler
 // draws in the same order.
-std::string RealText(TSource& source, std::string_view separator) {
+std::string RealText(TRandomValues& source, std::string_view separator) {
     std::string digits;
     int scale = 0;
-    switch (source.Below(6)) {
+    switch (source.Between(0, 5)) {
     case 0:
         digits = source.Digits(source.Between(1, 40));
         scale = source.Chance(50) ? source.Between(-30, 30) : source.Between(-5000, 5000);
         break;
     case 1:
         digits = "1" + source.Digits(14) + "5";
-        digits.append(static_cast<std::size_t>(source.Below(4)), '0');
+        digits.append(static_cast<std::size_t>(source.Between(0, 3)), '0');
         scale = source.Between(-4950, 4930);
         break;
     case 2: // exact integers below 2^64 whose 19th digit is an exact tie
@@ -95,7 +64,7 @@ std::string RealText(TSource& source, std::string_view separator) {
         break;
     case 4:
         digits = source.Chance(50) ? "118973149535723176" : "336210314311209350";
-        digits += source.Digits(source.Below(8));
+        digits += source.Digits(source.Between(0, 7));
         scale = digits[0] == '1' ? 4932 : -4932;
         break;
     default:
@@ -103,7 +72,7 @@ std::string RealText(TSource& source, std::string_view separator) {
         scale = -source.Between(4930, 4960);
         break;
     }
-    const int point = source.Below(static_cast<int>(digits.size()) + 1);
+    const int point = source.Between(0, static_cast<int>(digits.size()));
     std::string text = source.Chance(20) ? "-" : "";
     text += digits.substr(0, static_cast<std::size_t>(point));
     text += separator;
@@ -113,9 +82,9 @@ std::string RealText(TSource& source, std::string_view separator) {
     return text;
 }
 
-void Conversions(TSource& source, int count) {
+void Conversions(TRandomValues& source, int count) {
     for (int n = 0; n < count; ++n) {
-        const std::string_view separator = Separators[source.Below(3)];
+        const std::string_view separator = Separators[source.Between(0, 2)];
         const std::string text = RealText(source, separator);
         Print("read " + text, [&] { return Shown(StrToFloat(text, separator), separator); });
     }
@@ -123,7 +92,7 @@ void Conversions(TSource& source, int count) {
 
 // Pairs of operands of near sizes, near the bottom of the normal range and anywhere, and every
 // operation on them.
-void Arithmetic(TSource& source, int count) {
+void Arithmetic(TRandomValues& source, int count) {
     for (int n = 0; n < count; ++n) {
         Extended a = source.Value(source.Between(-16444, 16384));
         Extended b = source.Value(source.Between(-16444, 16384));
@@ -135,37 +104,38 @@ void Arithmetic(TSource& source, int count) {
             a = source.Value(source.Between(-16392, -16380));
             b = source.Value(source.Between(-2, 3));
         }
-        const std::string operands = Bits(a) + " " + Bits(b);
-        Print("add " + operands, [=] { return Bits(CheckedAdd(a, b)); });
-        Print("sub " + operands, [=] { return Bits(CheckedSub(a, b)); });
-        Print("mul " + operands, [=] { return Bits(CheckedMul(a, b)); });
-        Print("div " + operands, [=] { return Bits(CheckedDiv(a, b)); });
-        Print("sqrt " + Bits(a), [=] { return Bits(CheckedSqrt(a)); });
-        Print("ln " + Bits(a), [=] { return Bits(CheckedLn(a)); });
+        const std::string operands = HexText(a) + " " + HexText(b);
+        Print("add " + operands, [=] { return HexText(CheckedAdd(a, b)); });
+        Print("sub " + operands, [=] { return HexText(CheckedSub(a, b)); });
+        Print("mul " + operands, [=] { return HexText(CheckedMul(a, b)); });
+        Print("div " + operands, [=] { return HexText(CheckedDiv(a, b)); });
+        Print("sqrt " + HexText(a), [=] { return HexText(CheckedSqrt(a)); });
+        Print("ln " + HexText(a), [=] { return HexText(CheckedLn(a)); });
         const Extended x = source.Value(source.Between(-70, 14));
-        Print("exp " + Bits(x), [=] { return Bits(CheckedExp(x)); });
-        Print("show " + Bits(a), [=] { return FloatToStr(a, ","); });
+        Print("exp " + HexText(x), [=] { return HexText(CheckedExp(x)); });
+        Print("show " + HexText(a), [=] { return FloatToStr(a, ","); });
     }
 }
 
 // A number of one to three decimals, of everyday size or large, sometimes zero or negative.
-std::string RangeEnd(TSource& source) {
+std::string RangeEnd(TRandomValues& source) {
     std::string text = source.Chance(10) ? "-" : "";
-    text += std::to_string(source.Chance(80) ? source.Below(200) : source.Below(30000));
+    text += std::to_string(source.Chance(80) ? source.Between(0, 199) : source.Between(0, 29999));
     return text + "," + source.Digits(source.Between(1, 3));
 }
 
 // S(x) and Y(x) bit by bit, where the lines show only 15 digits.
-void SeriesValues(TSource& source, int count) {
+void SeriesValues(TRandomValues& source, int count) {
     for (int n = 0; n < count; ++n) {
         const std::string x = RangeEnd(source);
         Print("series " + x, [&] {
-            return Bits(SeriesSum(StrToFloat(x, ","))) + " " + Bits(ExactValue(StrToFloat(x, ",")));
+            return HexText(SeriesSum(StrToFloat(x, ","))) + " " +
+                   HexText(ExactValue(StrToFloat(x, ",")));
         });
     }
 }
 
-void SeriesRanges(TSource& source, int count) {
+void SeriesRanges(TRandomValues& source, int count) {
     for (int n = 0; n < count; ++n) {
         const std::string xn = RangeEnd(source);
         const std::string xk = RangeEnd(source);
@@ -180,7 +150,7 @@ void SeriesRanges(TSource& source, int count) {
 }
 
 // Builds of every size, ordered from the drawn digits or from values of both signs.
-void Matrices(TSource& source, int count) {
+void Matrices(TRandomValues& source, int count) {
     TMatrixStore store;
     for (int n = 0; n < count; ++n) {
         store.SetN(source.Between(1, 10));
@@ -193,25 +163,25 @@ void Matrices(TSource& source, int count) {
         std::string rows;
         for (int j = 1; j <= store.M; ++j)
             for (int i = 1; i <= store.N; ++i)
-                rows += Bits(store.B[i][j]) + (i == store.N ? "\n" : " ");
+                rows += HexText(store.B[i][j]) + (i == store.N ? "\n" : " ");
         std::printf("matrix %d x %d\n%s", store.N, store.M, rows.c_str());
     }
 }
 
 // Quadrilaterals with small coordinates, which make equal sides and parallels, and with any.
-void Quadrilaterals(TSource& source, int count) {
+void Quadrilaterals(TRandomValues& source, int count) {
     for (int n = 0; n < count; ++n) {
         const bool small = source.Chance(70);
         TPoint p[4];
         for (TPoint& point : p) {
-            point.X = small ? source.Between(-20, 20) : static_cast<int>(source.Next());
-            point.Y = small ? source.Between(-20, 20) : static_cast<int>(source.Next());
+            point.X = small ? source.Between(-20, 20) : static_cast<int>(source.Bits());
+            point.Y = small ? source.Between(-20, 20) : static_cast<int>(source.Bits());
         }
         const TQuadAnalysis result = AnalyseQuad(p[0], p[1], p[2], p[3]);
         std::printf("quad %d %d %d %d %d %d %d %d: %s %s %s %s verdict %d scale %s", p[0].X, p[0].Y,
-                    p[1].X, p[1].Y, p[2].X, p[2].Y, p[3].X, p[3].Y, Bits(result.Side12).c_str(),
-                    Bits(result.Side23).c_str(), Bits(result.Side34).c_str(),
-                    Bits(result.Side41).c_str(), result.Verdict, Bits(result.Scale).c_str());
+                    p[1].X, p[1].Y, p[2].X, p[2].Y, p[3].X, p[3].Y, HexText(result.Side12).c_str(),
+                    HexText(result.Side23).c_str(), HexText(result.Side34).c_str(),
+                    HexText(result.Side41).c_str(), result.Verdict, HexText(result.Scale).c_str());
         for (const TPoint& device : result.Device)
             std::printf(" (%d, %d)", device.X, device.Y);
         std::printf("\n");
@@ -221,7 +191,7 @@ void Quadrilaterals(TSource& source, int count) {
 } // namespace
 
 int main() {
-    TSource source;
+    TRandomValues source(20261217);
     Conversions(source, 300000);
     Arithmetic(source, 20000);
     SeriesValues(source, 3000);

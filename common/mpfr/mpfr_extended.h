@@ -1,5 +1,6 @@
 // GNU MPFR set up as the 80-bit extended format: the one place where results are rounded to it.
-// Used by common/ only; nothing outside sees MPFR.
+// Private to common/: only its own sources and, through common_mpfr, the tests that check it
+// see it.
 #pragma once
 
 #include "extended.h"
