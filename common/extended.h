@@ -9,6 +9,10 @@
 #include <concepts>
 #include <cstdint>
 
+// An unsigned integer type other than bool, which converts to a value rather than a truth.
+template <class T>
+concept UnsignedNotBool = std::unsigned_integral<T> && !std::same_as<T, bool>;
+
 class Extended {
 public:
     static constexpr int Digits = 64;
@@ -23,9 +27,8 @@ public:
     constexpr Extended(T value)
         : Extended(value < 0, value < 0 ? 0 - static_cast<std::uint64_t>(value)
                                         : static_cast<std::uint64_t>(value)) {}
-    template <std::unsigned_integral T>
-    requires(!std::same_as<T, bool>) constexpr Extended(T value)
-        : Extended(false, std::uint64_t{value}) {}
+    template <UnsignedNotBool T>
+    constexpr Extended(T value) : Extended(false, std::uint64_t{value}) {}
 
     // The value with the given fields. A finite value other than zero and a denormal has the
     // significand's leading bit set; a denormal (exponent 0) has it clear.
