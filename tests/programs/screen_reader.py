@@ -31,7 +31,7 @@ def application():
 
 
 def find(node, role, name=None):
-    if node.getRoleName() == role and (name is None or node.name == name):
+    if node.getRole() == role and (name is None or node.name == name):
         return node
     for child in node:
         found = find(child, role, name)
@@ -49,7 +49,7 @@ def run_for(milliseconds, *steps):
 
 
 def press(app, name):
-    button = find(app, "push button", name)
+    button = find(app, pyatspi.ROLE_PUSH_BUTTON, name)
     if button is None:
         fail(f"no button {name}")
     button.queryAction().doAction(0)
@@ -61,7 +61,7 @@ if program == "rowsort":
 
     def on_name(event):
         cell = event.source
-        if cell.getRoleName() == "table cell" and cell.parent.name == "Упорядоченная матрица N*M":
+        if cell.getRole() == pyatspi.ROLE_TABLE_CELL and cell.parent.name == "Упорядоченная матрица N*M":
             heard.append(cell.name)
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
@@ -70,17 +70,17 @@ if program == "rowsort":
     if sorted(heard) != sorted(["8", "6", "3", "0", "2", "3", "0", "2", "1"]):
         fail(f"the filled cells were announced as {heard}")
 
-    field = find(app, "text", "N=")
+    field = find(app, pyatspi.ROLE_TEXT, "N=")
     if field is None:
         fail("no field N=")
     field.queryEditableText().setTextContents("x")
     run_for(2500, lambda: press(app, "Построить"), lambda: press(app, "Построить"))
-    boxes = [w for w in app if w is not None and w.getRoleName() in ("dialog", "alert")]
+    boxes = [w for w in app if w is not None and w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
     if len(boxes) != 1:
         fail(f"{len(boxes)} error boxes are open after two presses, expected one")
     print(f"OK ({program}): the filled cells are announced; no press reaches past the error box")
 elif program == "sumtable":
-    box = find(app, "text", "Результаты")
+    box = find(app, pyatspi.ROLE_TEXT, "Результаты")
     if box is None:
         fail("the text box is not named Результаты")
     print(f"OK ({program}): the text box is named")
