@@ -4,9 +4,11 @@
 
 rowsort: a press of "Вычислить" through the button's press action announces the new text of
 each cell it fills; with the error box open, a second press action on "Построить" opens no
-second box. sumtable: the text box is named. Prints what it found, and ends with status 1 on
-the first thing that is not so.
+second box. sumtable: the text box is named, and after a paste that the field refuses (the
+clipboard holds 40,000 characters) what a screen reader was told of the field adds up to what
+the field holds. Prints what it found, and ends with status 1 on the first thing that is not so.
 """
+import subprocess
 import sys
 
 import pyatspi
@@ -83,4 +85,33 @@ elif program == "sumtable":
     box = find(app, pyatspi.ROLE_TEXT, "Результаты")
     if box is None:
         fail("the text box is not named Результаты")
-    print(f"OK ({program}): the text box is named")
+
+    # Ctrl+V in the field, clicked into as a user would; the screen reader keeps its own copy of
+    # the field's text from the insertions and deletions it is told of.
+    field = find(app, pyatspi.ROLE_TEXT, "Xn=")
+    if field is None:
+        fail("no field Xn=")
+    held_before = field.queryText().getText(0, -1)
+    told = [held_before]
+
+    def on_text(event):
+        if event.source.name != "Xn=":
+            return
+        text, at = told[0], event.detail1
+        if event.type.endswith(":insert"):
+            told[0] = text[:at] + str(event.any_data) + text[at:]
+        elif event.type.endswith(":delete"):
+            told[0] = text[:at] + text[at + event.detail2 :]
+
+    extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1", "key", "End"], check=True)
+    pyatspi.Registry.registerEventListener(on_text, "object:text-changed")
+    run_for(2500, lambda: subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+v"]))
+    pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed")
+    held = field.queryText().getText(0, -1)
+    if held != held_before:
+        fail(f"the field holds {held!r} after the refused paste, not {held_before!r}")
+    if told[0] != held:
+        fail(f"a screen reader was told of {len(told[0])} characters; the field holds {held!r}")
+    print(f"OK ({program}): the text box is named; a refused paste is not left announced")

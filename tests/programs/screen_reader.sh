@@ -21,5 +21,7 @@ launcher=$!
 trap 'kill $launcher 2>/dev/null; cleanup' EXIT
 # Qt's bridge to the accessibility bus starts once a screen reader is on; none is, so it is told.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# A paste longer than a field takes, for sumtable's check of what a refused paste leaves told.
+head -c 40000 /dev/zero | tr '\0' 7 | xclip -selection clipboard -i
 start_program "$program"
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$name"

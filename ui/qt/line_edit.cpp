@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 // Says a text over the limit or holding a line break is invalid: Qt then undoes the whole edit
@@ -43,16 +44,15 @@ public:
     }
 
     // Why a text was refused since the last call, if it was. Qt also signals inputRejected
-    // when it cuts an insertion at the maximum length, just before validating, and when this
-    // validator hands a paste back to the field: neither finds a refusal.
+    // when this validator hands a paste back to the field, which finds no refusal.
     TRefusal TakeRefusal() { return std::exchange(refused_, TRefusal::None); }
     // The text the last refused edit would have made.
     QString TakeRefusedText() { return std::exchange(refusedText_, QString()); }
 
 private:
     // Whether text is what Qt's paste of the clipboard's text makes of the field as the menu
-    // found it: the selection taken out and the clipboard's text put in its place, as much of
-    // it as the maximum length lets in. Only a paste the rules change is handed back.
+    // found it: the selection taken out and the clipboard's text put in its place. Only a paste
+    // the rules change is handed back.
     bool IsMenuPaste(const QString& text) const {
         const std::optional<TBeforeMenu>& before = edit_->beforeMenu_;
         if (!before || !before->Menu)
@@ -62,7 +62,7 @@ private:
             return false;
         QString made = before->Text;
         made.remove(before->SelectionStart, before->SelectionLength);
-        made.insert(before->SelectionStart, pasted.left(edit_->maxLength() - made.size()));
+        made.insert(before->SelectionStart, pasted);
         return text == made;
     }
 
@@ -144,10 +144,10 @@ bool OpenedContextMenuByKey(QWidget* widget, QKeyEvent* event, QPoint at) {
 }
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
-    // Qt cuts an insertion to the maximum length before anything else sees it. One past the
-    // limit, a cut text is always too long for the validator, which refuses it; and the cut
-    // keeps a megabyte paste as quick to refuse as a short one.
-    setMaxLength(MaxLength + 1);
+    // Qt tells screen readers of an insertion whole, then cuts it to the maximum length before
+    // the validator sees it. Without a cut, the text the validator refuses is the one screen
+    // readers were told of, and the refusal can take back exactly that.
+    setMaxLength(std::numeric_limits<int>::max());
     rules_ = new TRules(this);
     setValidator(rules_);
     connect(this, &QLineEdit::inputRejected, this, [this] {
