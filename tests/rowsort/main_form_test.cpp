@@ -1,6 +1,5 @@
 // The rowsort window driven as a user drives it.
 #include "contrast.h"
-#include "decimal_separator.h"
 #include "main_form.h"
 #include "screen_reader.h"
 #include "window_driver.h"
@@ -14,17 +13,10 @@ namespace {
 
 using TCells = std::vector<std::vector<std::string>>;
 
-class RowsortWindow : public TOpenWindow<TForm1> {
+class RowsortWindow : public TOpenWindowWithComma<TForm1> {
 protected:
-    void SetUp() override {
-        SetDecimalSeparator(",");
-        TOpenWindow::SetUp();
-    }
-
     void Build(const std::string& n, const std::string& m) {
-        TypeInto(form.Edit1, n);
-        TypeInto(form.Edit2, m);
-        Click(form.Button1);
+        FillInAndPress({{&form.Edit1, n}, {&form.Edit2, m}}, form.Button1);
     }
 };
 
@@ -149,13 +141,6 @@ TEST_F(RowsortWindow, CountsAboveTenAreRefusedLikeBadText) {
     Click(form.Button2);
     EXPECT_TRUE(errors.Reports.empty());
     EXPECT_NE(form.StringGrid2.Cells(10, 10), "");
-}
-
-// Makes cell (col, row) of grid the current one, with the focus in the grid.
-void FocusCell(const TStringGrid& grid, int col, int row) {
-    auto* view = static_cast<QTableView*>(grid.Widget());
-    view->setFocus();
-    view->setCurrentIndex(view->model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
 }
 
 TEST_F(RowsortWindow, CtrlVPastesRowsCopiedWithCtrlCIntoEitherGrid) {
