@@ -2,15 +2,20 @@
 # the compiler knows the sizes (this needs optimisation), a stack protector on every function with
 # an array or an address-taken local, format strings checked, and the table of library addresses
 # resolved at start and then made read-only. Position-independent executables are the compiler's
-# default on Debian. The Debian package build turns this off (debian/rules) and takes its flags
-# from dpkg-buildflags alone, whose set is wider and follows the distribution's defaults.
-option(NUMWIN_HARDENING "Add this project's hardening flags (off where dpkg-buildflags gives them)"
-       ON)
-if(NUMWIN_HARDENING)
+# default on Debian. The Debian package build turns this off (NUMWIN_HARDENING=OFF in
+# debian/rules) and takes its flags from dpkg-buildflags alone, whose set is wider and follows the
+# distribution's defaults. numwin_warnings gives every target of ours these flags with its
+# warnings.
+function(numwin_hardening target)
+    if(NOT NUMWIN_HARDENING)
+        return()
+    endif()
     if(NOT NUMWIN_SANITIZE)
         # AddressSanitizer checks these calls itself.
-        add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+        target_compile_definitions(${target} PRIVATE
+                                   $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
     endif()
-    add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
-    add_link_options(LINKER:-z,relro,-z,now)
-endif()
+    target_compile_options(${target} PRIVATE -fstack-protector-strong -Wformat
+                                             -Werror=format-security)
+    target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
+endfunction()

@@ -20,7 +20,6 @@ function(numwin_program name)
     target_compile_definitions(${name} PRIVATE NUMWIN_VERSION="${PROJECT_VERSION}")
     # The icon the windows show where the desktop's icon theme has none: PNG copies of
     # packaging/icons/<name>.svg, made by packaging/icons/render_png.py, as :/icon/<size>.png.
-    find_package(Qt6 REQUIRED COMPONENTS Core)
     set(icons)
     foreach(size 16 32 48 64 128)
         set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/png/${name}-${size}.png)

@@ -1,8 +1,5 @@
 # Builds every target of ours with AddressSanitizer and UndefinedBehaviorSanitizer, and with
 # libFuzzer's coverage instrumentation, when asked.
-option(NUMWIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-option(NUMWIN_FUZZ "Build the libFuzzer targets in fuzz/ (needs clang)" OFF)
-
 if(NUMWIN_SANITIZE)
     # Undefined behaviour stops the program instead of printing and going on, so a test that
     # meets it fails.

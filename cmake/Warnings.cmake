@@ -1,5 +1,7 @@
-# One place for the warning set every target of ours compiles with.
+# One place for the warning set every target of ours compiles with, and with it the hardening
+# flags (Hardening.cmake).
 function(numwin_warnings target)
+    numwin_hardening(${target})
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion)
     # clang's -Wconversion also covers sign changes, which g++'s leaves out; both compilers warn
     # alike so that indexing with int counts stays as readable under either.

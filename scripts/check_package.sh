@@ -9,7 +9,8 @@
 #      C.UTF-8 and UTC, the tests running in dh_auto_test; both builds' .debs must be identical
 #      (cmp; diffoscope's text where they are not);
 #   3. lintian --pedantic on the .dsc, the .changes and the .debs: no error and no warning, and no
-#      informational or pedantic tag but those the README lists;
+#      informational or pedantic tag but those in the README's table "What lintian may still
+#      print" (under "The Debian package");
 #   4. hardening-check on the programs;
 #   5. autopkgtest (debian/tests) against the installed package.
 #
@@ -119,13 +120,13 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
     lintian --pedantic -I --tag-display-limit 0 /build/*.dsc /build/*.changes /build/*.deb |
     tee /out/lintian.txt
 # Errors and warnings fail; informational and pedantic tags only those a real upload clears
-# (README, "The Debian package").
+# (the README's table "What lintian may still print").
 allowed='debian-watch-file-is-missing'
 if grep -E '^[EW]: ' /out/lintian.txt; then
     echo "FAIL (package): lintian reports errors or warnings"; exit 1
 fi
 if grep -E '^[IPX]: ' /out/lintian.txt | grep -vE " ($allowed)( |$)"; then
-    echo "FAIL (package): lintian tags the README does not list"; exit 1
+    echo "FAIL (package): lintian tags the README's table does not list"; exit 1
 fi
 echo "lintian: no error, no warning"
 step "lintian"

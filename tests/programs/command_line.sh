@@ -9,11 +9,8 @@
 # VERSION is what --version must show after the program's name (the project's version).
 set -euo pipefail
 
-program=$1 version=$2
-name=$(basename "$program")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL ($name): $*" >&2; exit 1; }
+source "$(dirname "$0")/x_session.sh"
+version=$2
 
 # Every run starts with no display of any kind; a case adds what it needs.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -76,11 +73,9 @@ ends "a Wayland display named by a path to nothing" 1 "" \
     "$name needs a graphical display and found none: DISPLAY is unset and WAYLAND_DISPLAY=/nonexistent cannot be opened." \
     WAYLAND_DISPLAY=/nonexistent --
 if command -v Xvfb >/dev/null; then
-    Xvfb -displayfd 3 -screen 0 320x240x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb=$!
-    trap 'kill $xvfb 2>/dev/null; wait; rm -rf "$work"' EXIT
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    live=$(cat "$work/display")
+    start_xvfb 320x240
+    live=${DISPLAY#:}
+    unset DISPLAY
     ends "a screen the X server lacks" 1 "" \
         "$name needs a graphical display and found none: DISPLAY=:$live.5 cannot be opened and WAYLAND_DISPLAY is unset." \
         DISPLAY=:$live.5 --

@@ -11,12 +11,6 @@
 # quadcheck is pasted into a field, rowsort into a grid cell's editor, sumtable into its text box.
 set -euo pipefail
 
-program=$1
-work=$(mktemp -d)
-name=$(basename "$program")
-
-fail() { echo "FAIL ($name): $*" >&2; exit 1; }
-
 source "$(dirname "$0")/x_session.sh"
 # Qt's own texts in English, so that P chooses the context menu's "&Paste".
 export LANGUAGE=en

@@ -9,14 +9,8 @@
 # it as DIR/PROGRAM.png.
 set -euo pipefail
 
-program=$1
-work=$(mktemp -d)
-shots=${SHOTS:-$work}
-name=$(basename "$program")
-
-fail() { echo "FAIL ($name): $*" >&2; exit 1; }
-
 source "$(dirname "$0")/x_session.sh"
+shots=${SHOTS:-$work}
 source "$(dirname "$0")/buttons.sh"
 [ -v "${name}_press" ] || fail "buttons.sh has no button for $name"
 press=${name}_press checks=${name}_checks[@]

@@ -7,12 +7,8 @@
 #   right_to_left.sh PROGRAM
 set -euo pipefail
 
-program=$1
-name=$(basename "$program")
 here=$(dirname "$0")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL ($name): $*" >&2; exit 1; }
+source "$here/x_session.sh"
 
 # LANGUAGE picks the language of Qt's texts ahead of LC_ALL, which press_and_look.sh sets to a
 # comma locale so that the press works the same in every run.

@@ -7,17 +7,8 @@
 #   tiny_screen.sh ROWSORT
 set -euo pipefail
 
-program=$1
-work=$(mktemp -d)
-name=$(basename "$program")
-fail() { echo "FAIL ($name): $*" >&2; exit 1; }
-
 source "$(dirname "$0")/x_session.sh"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb 800x600
 
 QT_SCALE_FACTOR=2 start_program "$program"
 [ "$left,$top" = "0,0" ] || fail "the window opened at $left,$top, not at the screen's top left"

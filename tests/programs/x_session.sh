@@ -1,6 +1,15 @@
-# Sourced by the scripts that drive a real program under Xvfb, once they have made work (a
-# scratch folder). The caller defines fail (reports and exits); the functions here set xvfb,
-# DISPLAY, app, window, left and top. On exit the program and Xvfb stop and work is removed.
+# Sourced by the scripts that run a real program, the program's path their first argument. Sets
+# program, name (its file name), work (a scratch folder, unless the caller made one) and fail
+# (reports and exits); the functions here set xvfb, DISPLAY, app, window, left and top. On exit
+# the program and Xvfb stop and work is removed.
+
+program=$1
+name=$(basename "$program")
+work=${work:-$(mktemp -d)}
+fail() {
+    echo "FAIL ($name): $*" >&2
+    exit 1
+}
 
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
@@ -10,9 +19,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts a private Xvfb and points DISPLAY at it.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# Starts a private Xvfb with a screen of WIDTHxHEIGHT pixels (1280x800 unless given) and points
+# DISPLAY at it.
+start_xvfb() { # [WIDTHxHEIGHT]
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start"

@@ -71,10 +71,8 @@ TEST_F(QuadcheckWindow, EveryPressFillsTheSquareNamesItAndDrawsIt) {
 }
 
 TEST_F(QuadcheckWindow, TypedCoordinatesAreReplaced) {
-    TypeInto(form.Edit1, "abc");
-    TypeInto(form.Edit6, "99999999999");
-    TypeInto(form.Edit8, "");
-    Click(form.Button1);
+    FillInAndPress({{&form.Edit1, "abc"}, {&form.Edit6, "99999999999"}, {&form.Edit8, ""}},
+                   form.Button1);
     EXPECT_EQ(Fields(), Square);
     ExpectTheSquare();
     EXPECT_TRUE(errors.Reports.empty());

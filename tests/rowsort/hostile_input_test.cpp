@@ -1,6 +1,5 @@
 // Whatever is pasted into rowsort's counts and cells, a press gives a result or the exact
 // error report, and the window carries on. A text longer than a field holds is refused whole.
-#include "decimal_separator.h"
 #include "hostile_texts.h"
 #include "main_form.h"
 #include "window_driver.h"
@@ -9,13 +8,8 @@
 
 namespace {
 
-class RowsortHostileInput : public TOpenWindow<TForm1> {
+class RowsortHostileInput : public TOpenWindowWithComma<TForm1> {
 protected:
-    void SetUp() override {
-        SetDecimalSeparator(",");
-        TOpenWindow::SetUp();
-    }
-
     // Builds a 3 x 3 matrix and orders it, with no error.
     void ExpectWorking() {
         PasteInto(form.Edit1, "3");

@@ -1,6 +1,5 @@
 // The rowsort window driven as a user drives it.
 #include "contrast.h"
-#include "decimal_separator.h"
 #include "main_form.h"
 #include "screen_reader.h"
 #include "window_driver.h"
@@ -14,17 +13,16 @@ namespace {
 
 using TCells = std::vector<std::vector<std::string>>;
 
-class RowsortWindow : public TOpenWindow<TForm1> {
+class RowsortWindow : public TOpenWindowWithComma<TForm1> {
 protected:
-    void SetUp() override {
-        SetDecimalSeparator(",");
-        TOpenWindow::SetUp();
+    void Build(const std::string& n, const std::string& m) {
+        FillInAndPress({{&form.Edit1, n}, {&form.Edit2, m}}, form.Button1);
     }
 
-    void Build(const std::string& n, const std::string& m) {
-        TypeInto(form.Edit1, n);
-        TypeInto(form.Edit2, m);
-        Click(form.Button1);
+    // Presses "Вычислить" and reads the first three rows and columns of the ordered matrix.
+    TCells Order() {
+        Click(form.Button2);
+        return GridRows(form.StringGrid2, 3, 3);
     }
 };
 
@@ -44,12 +42,8 @@ TEST_F(RowsortWindow, StartsWithTheFirstMatrixAndOrdersIt) {
               (TCells{{"0", "2", "3"}, {"0", "2", "1"}, {"8", "6", "3"}}));
     EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"", "", ""}, {"", "", ""}, {"", "", ""}}));
 
-    Click(form.Button2);
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
-              (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}));
-    Click(form.Button2);
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
-              (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}))
+    EXPECT_EQ(Order(), (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}));
+    EXPECT_EQ(Order(), (TCells{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}}))
         << "a second press reloads the given matrix";
     EXPECT_TRUE(errors.Reports.empty());
 }
@@ -60,22 +54,17 @@ TEST_F(RowsortWindow, SecondBuildShowsTheNextMatrixAndEmptiesTheOrderedOne) {
     EXPECT_EQ(GridRows(form.StringGrid1, 3, 3),
               (TCells{{"4", "0", "2"}, {"0", "8", "9"}, {"4", "0", "3"}}));
     EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"", "", ""}, {"", "", ""}, {"", "", ""}}));
-    Click(form.Button2);
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
-              (TCells{{"0", "8", "9"}, {"4", "0", "2"}, {"4", "0", "3"}}));
+    EXPECT_EQ(Order(), (TCells{{"0", "8", "9"}, {"4", "0", "2"}, {"4", "0", "3"}}));
 }
 
 TEST_F(RowsortWindow, TypedValuesTakePartAndShowInDisplayForm) {
     TypeIntoCell(form.StringGrid1, 1, 2, "7,5");
     TypeIntoCell(form.StringGrid1, 3, 3, "-1E20");
-    Click(form.Button2);
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
-              (TCells{{"8", "6", "-1E20"}, {"7,5", "2", "1"}, {"0", "2", "3"}}));
+    EXPECT_EQ(Order(), (TCells{{"8", "6", "-1E20"}, {"7,5", "2", "1"}, {"0", "2", "3"}}));
 }
 
 TEST_F(RowsortWindow, ACellThatIsNotRealTextStopsTheComputeAtThatCell) {
-    Click(form.Button2);
-    const TCells ordered = GridRows(form.StringGrid2, 3, 3);
+    const TCells ordered = Order();
     TypeIntoCell(form.StringGrid1, 1, 1, "5");
     TypeIntoCell(form.StringGrid1, 2, 2, "");
     Click(form.Button2);
@@ -149,13 +138,6 @@ TEST_F(RowsortWindow, CountsAboveTenAreRefusedLikeBadText) {
     Click(form.Button2);
     EXPECT_TRUE(errors.Reports.empty());
     EXPECT_NE(form.StringGrid2.Cells(10, 10), "");
-}
-
-// Makes cell (col, row) of grid the current one, with the focus in the grid.
-void FocusCell(const TStringGrid& grid, int col, int row) {
-    auto* view = static_cast<QTableView*>(grid.Widget());
-    view->setFocus();
-    view->setCurrentIndex(view->model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
 }
 
 TEST_F(RowsortWindow, CtrlVPastesRowsCopiedWithCtrlCIntoEitherGrid) {

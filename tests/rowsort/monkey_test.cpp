@@ -1,7 +1,6 @@
 // Thousands of random actions on the rowsort window; after each ordering the second grid holds
-// the loaded rows, each once, by descending row maximum, and every paste keeps the rule for long
-// texts.
-#include "decimal_separator.h"
+// the loaded rows, each once, by descending row maximum, and every paste arrives as the table of
+// texts says or is refused whole.
 #include "display_form.h"
 #include "errors.h"
 #include "hostile_texts.h"
@@ -21,13 +20,8 @@ namespace {
 
 using TRows = std::vector<std::vector<Extended>>;
 
-class RowsortMonkey : public TOpenWindow<TForm1> {
+class RowsortMonkey : public TOpenWindowWithComma<TForm1> {
 protected:
-    void SetUp() override {
-        SetDecimalSeparator(",");
-        TOpenWindow::SetUp();
-    }
-
     // The matrix a press of "Вычислить" will load, or nothing when a cell will not read.
     std::optional<TRows> LoadableRows() const {
         TRows rows;
@@ -71,14 +65,14 @@ TEST_F(RowsortMonkey, RandomActionsKeepTheOrderingSound) {
     TActionClock clock;
     for (int action = 0; action < MonkeyActions(); ++action) {
         SCOPED_TRACE("action " + std::to_string(action));
-        ::testing::AssertionResult pasted = ::testing::AssertionSuccess();
         switch (Pick(rng, 7)) {
         case 0:
         case 1: {
             TEdit& field = Pick(rng, 2) ? form.Edit1 : form.Edit2;
-            const std::string text =
-                Pick(rng, 3) ? std::to_string(Pick(rng, 14) - 2) : RandomFieldText(rng);
-            clock.Run([&] { pasted = PasteFollowsTheLengthRule(field, text); });
+            const THostileText text = Pick(rng, 3)
+                                          ? NumberText(std::to_string(Pick(rng, 14) - 2), true)
+                                          : RandomFieldText(rng);
+            clock.Run([&] { PasteHostile(field, text); });
             break;
         }
         case 2:
@@ -103,10 +97,8 @@ TEST_F(RowsortMonkey, RandomActionsKeepTheOrderingSound) {
                 const int row =
                     form.StringGrid1.FixedRows() +
                     Pick(rng, form.StringGrid1.RowCount() - form.StringGrid1.FixedRows());
-                const std::string text = RandomFieldText(rng);
-                clock.Run([&] {
-                    pasted = PasteIntoCellFollowsTheLengthRule(form.StringGrid1, col, row, text);
-                });
+                const THostileText text = RandomFieldText(rng);
+                clock.Run([&] { PasteHostileIntoCell(form.StringGrid1, col, row, text); });
             }
             break;
         default:
@@ -116,7 +108,7 @@ TEST_F(RowsortMonkey, RandomActionsKeepTheOrderingSound) {
             });
             break;
         }
-        ASSERT_TRUE(pasted);
+        ASSERT_FALSE(HasFailure());
         errors.Take();
         ASSERT_TRUE(form.Widget()->isVisible());
     }

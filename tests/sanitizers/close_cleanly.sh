@@ -8,17 +8,13 @@
 # The Close button and the presses before it are the program's in tests/programs/buttons.sh.
 set -euo pipefail
 
-program=$1
-work=$(mktemp -d)
-name=$(basename "$program")
-
+source "$(dirname "$0")/../programs/x_session.sh"
+# A failure also shows what the program wrote on standard error: the sanitizer's report.
 fail() {
     echo "FAIL ($name): $*" >&2
     cat "$work/stderr" >&2 2>/dev/null || true
     exit 1
 }
-
-source "$(dirname "$0")/../programs/x_session.sh"
 source "$(dirname "$0")/../programs/buttons.sh"
 [ -v "${name}_close" ] || fail "tests/programs/buttons.sh has no Close button for $name"
 close=${name}_close presses=${name}_before_close[@]

@@ -1,6 +1,5 @@
 // Whatever is pasted into sumtable's fields, a press gives lines or the exact error report; a
 // text longer than a field holds is refused whole.
-#include "decimal_separator.h"
 #include "hostile_texts.h"
 #include "main_form.h"
 #include "window_driver.h"
@@ -9,13 +8,7 @@
 
 namespace {
 
-class SumtableHostileInput : public TOpenWindow<TForm1> {
-protected:
-    void SetUp() override {
-        SetDecimalSeparator(",");
-        TOpenWindow::SetUp();
-    }
-};
+using SumtableHostileInput = TOpenWindowWithComma<TForm1>;
 
 bool IsFault(const std::string& report) {
     return report == "Floating point overflow." || report == "Floating point division by zero." ||

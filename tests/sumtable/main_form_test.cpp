@@ -15,17 +15,10 @@
 
 namespace {
 
-class SumtableWindow : public TOpenWindow<TForm1> {
+class SumtableWindow : public TOpenWindowWithComma<TForm1> {
 protected:
-    void SetUp() override {
-        SetDecimalSeparator(",");
-        TOpenWindow::SetUp();
-    }
-
     void Run(const std::string& xn, const std::string& xk) {
-        TypeInto(form.Edit1, xn);
-        TypeInto(form.Edit2, xk);
-        Click(form.Button1);
+        FillInAndPress({{&form.Edit1, xn}, {&form.Edit2, xk}}, form.Button1);
     }
 };
 

@@ -1,6 +1,5 @@
 // Thousands of random actions on the sumtable window; the text box only ever grows, by whole
-// result lines, and every paste keeps the rule for long texts.
-#include "decimal_separator.h"
+// result lines, and every paste arrives as the table of texts says or is refused whole.
 #include "hostile_texts.h"
 #include "main_form.h"
 #include "monkey.h"
@@ -12,18 +11,13 @@
 
 namespace {
 
-class SumtableMonkey : public TOpenWindow<TForm1> {
-protected:
-    void SetUp() override {
-        SetDecimalSeparator(",");
-        TOpenWindow::SetUp();
-    }
-};
+using SumtableMonkey = TOpenWindowWithComma<TForm1>;
 
-std::string RangeEnd(std::mt19937& rng) {
+THostileText RangeEnd(std::mt19937& rng) {
     if (Pick(rng, 4) == 0)
         return RandomFieldText(rng);
-    return std::to_string(Pick(rng, 40) - 5) + "," + std::to_string(Pick(rng, 10));
+    return NumberText(std::to_string(Pick(rng, 40) - 5) + "," + std::to_string(Pick(rng, 10)),
+                      false);
 }
 
 TEST_F(SumtableMonkey, RandomActionsOnlyEverAddWholeLines) {
@@ -36,10 +30,9 @@ TEST_F(SumtableMonkey, RandomActionsOnlyEverAddWholeLines) {
         const std::string lastLine = before > 0 ? form.Memo1.Lines[before - 1] : "";
         if (Pick(rng, 3) < 2) {
             TEdit& field = Pick(rng, 2) ? form.Edit1 : form.Edit2;
-            const std::string text = RangeEnd(rng);
-            ::testing::AssertionResult pasted = ::testing::AssertionSuccess();
-            clock.Run([&] { pasted = PasteFollowsTheLengthRule(field, text); });
-            ASSERT_TRUE(pasted);
+            const THostileText text = RangeEnd(rng);
+            clock.Run([&] { PasteHostile(field, text); });
+            ASSERT_FALSE(HasFailure());
         } else {
             clock.Run([&] { Click(form.Button1); });
         }

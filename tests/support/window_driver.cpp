@@ -2,7 +2,6 @@
 
 #include "control.h"
 #include "edit.h"
-#include "error_report.h"
 #include "string_grid.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -46,6 +44,13 @@ void TypeInto(const TControl& edit, const std::string& text) {
         QTest::keyClicks(line, QString::fromStdString(text));
 }
 
+void FillInAndPress(const std::vector<std::pair<const TControl*, std::string>>& fields,
+                    const TControl& button) {
+    for (const auto& [field, text] : fields)
+        TypeInto(*field, text);
+    Click(button);
+}
+
 namespace {
 
 // Keys go to the window as the window system delivers them, so shortcuts and editors see them
@@ -60,23 +65,19 @@ void TypeText(QWindow* window, const QString& text) {
     }
 }
 
-QString FromUtf8(const std::string& bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 void PutOnClipboard(const std::string& bytes) {
     auto* data = new QMimeData;
     data->setData("text/plain", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     QApplication::clipboard()->setMimeData(data);
 }
 
+} // namespace
+
 void FocusCell(const TStringGrid& grid, int col, int row) {
     auto* view = static_cast<QTableView*>(grid.Widget());
     view->setFocus();
     view->setCurrentIndex(view->model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
 }
-
-} // namespace
 
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& text) {
     FocusCell(grid, col, row);
@@ -169,42 +170,6 @@ std::string ShownNotice() {
     return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
 }
 
-namespace {
-
-::testing::AssertionResult FollowsTheLengthRule(const std::string& before,
-                                                const std::string& arriving,
-                                                const std::string& after,
-                                                const std::string& notice) {
-    if (FromUtf8(arriving).size() > TextLimit) {
-        if (after != before)
-            return ::testing::AssertionFailure() << "a text over the limit changed the field";
-        if (notice.empty())
-            return ::testing::AssertionFailure() << "a text over the limit was refused unsaid";
-    } else {
-        if (after != arriving)
-            return ::testing::AssertionFailure() << "a text within the limit did not arrive whole";
-        if (!notice.empty())
-            return ::testing::AssertionFailure()
-                   << "a text within the limit was refused: " << notice;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-} // namespace
-
-::testing::AssertionResult PasteFollowsTheLengthRule(const TEdit& edit, const std::string& bytes) {
-    const std::string before = edit.Text();
-    const std::string notice = PasteInto(edit, bytes);
-    return FollowsTheLengthRule(before, Arriving(bytes), edit.Text(), notice);
-}
-
-::testing::AssertionResult PasteIntoCellFollowsTheLengthRule(const TStringGrid& grid, int col,
-                                                             int row, const std::string& bytes) {
-    const std::string before = grid.Cells(col, row);
-    const std::string notice = PasteIntoCell(grid, col, row, bytes);
-    return FollowsTheLengthRule(before, ArrivingInCell(bytes), grid.Cells(col, row), notice);
-}
-
 void ExpectTabCycle(const std::vector<const TControl*>& order) {
     const auto walk = [&](int modifiers, const char* keys) {
         const std::size_t steps = order.size();
@@ -220,25 +185,6 @@ void ExpectTabCycle(const std::vector<const TControl*>& order) {
     walk(Qt::ShiftModifier, "Shift+Tab");
 }
 
-std::string Decoded(const std::string& bytes) { return FromUtf8(bytes).toStdString(); }
-
-std::string Arriving(const std::string& bytes) {
-    QString text = FromUtf8(bytes);
-    const qsizetype lineBreak = text.endsWith("\r\n") ? 2 : text.endsWith('\n') ? 1 : 0;
-    if (!text.chopped(lineBreak).endsWith('\n'))
-        text.chop(lineBreak);
-    return text.toStdString();
-}
-
-std::string ArrivingInCell(const std::string& bytes) {
-    const QString text = FromUtf8(bytes);
-    const QString arriving = QString::fromStdString(Arriving(bytes));
-    if (!arriving.contains('\t') && !arriving.contains('\n'))
-        return arriving.toStdString();
-    const qsizetype end = text.indexOf(QRegularExpression("\r?\n|\t"));
-    return text.left(end).toStdString();
-}
-
 std::string Abbreviated(const std::vector<std::string>& texts) {
     std::string list = "{";
     for (const std::string& text : texts)
@@ -248,10 +194,6 @@ std::string Abbreviated(const std::vector<std::string>& texts) {
                      : text) +
                 "]";
     return list + " }";
-}
-
-std::string ReportTitle() {
-    return ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
 }
 
 std::vector<std::vector<std::string>> GridRows(const TStringGrid& grid, int cols, int rows) {

@@ -1,6 +1,7 @@
 // Drives controls the way a user does, for the window tests: real clicks and key presses.
 #pragma once
 
+#include "decimal_separator.h"
 #include "form.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +48,21 @@ protected:
     TMainForm form;
     TErrorRecorder errors;
 };
+// The same with "," as the decimal separator, as under a Russian locale.
+template <class TMainForm> class TOpenWindowWithComma : public TOpenWindow<TMainForm> {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator(",");
+        TOpenWindow<TMainForm>::SetUp();
+    }
+};
 // A left click in the middle of the control.
 void Click(const TControl& control);
 // Selects everything in an edit field and types text over it.
 void TypeInto(const TControl& edit, const std::string& text);
+// Types each text over its field's, in order, then clicks button: a window filled in and run.
+void FillInAndPress(const std::vector<std::pair<const TControl*, std::string>>& fields,
+                    const TControl& button);
 // Puts bytes on the clipboard as another program would (text/plain, UTF-8 or not), selects all
 // of an edit field and pastes with Ctrl+V. Returns the notice shown beside the field right
 // after, "" when there is none.
@@ -58,27 +70,14 @@ std::string PasteInto(const TControl& edit, const std::string& bytes);
 // The same into an ordinary cell of a grid: F2, Ctrl+A, Ctrl+V, then Enter once the notice, if
 // any, has been read.
 std::string PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes);
-// What a pasted text reads as once Qt has decoded it.
-std::string Decoded(const std::string& bytes);
-// What a paste of bytes brings into a field: the decoded text less a final line break that is
-// the only one at its end.
-std::string Arriving(const std::string& bytes);
-// What it brings into the cell it is pasted in: a block of several values (parted by tabs, rows
-// ended by line breaks) gives the cell its first value, and the grid the rest.
-std::string ArrivingInCell(const std::string& bytes);
 // The text of the tool tip on show, "" when none is.
 std::string ShownNotice();
 
 // Qt's limit of a line edit's text, in UTF-16 code units; a field or cell refuses a longer
 // insertion whole.
 inline constexpr int TextLimit = 32767;
-// Pastes as PasteInto does and checks the rule for long texts: a text within the limit arrives
-// whole (as Arriving says) and nothing is said; a longer one leaves the field as it was and the
-// user is told.
-::testing::AssertionResult PasteFollowsTheLengthRule(const TEdit& edit, const std::string& bytes);
-// The same for a cell, pasted as PasteIntoCell does (arriving as ArrivingInCell says).
-::testing::AssertionResult PasteIntoCellFollowsTheLengthRule(const TStringGrid& grid, int col,
-                                                             int row, const std::string& bytes);
+// Makes cell (col, row) of grid the current one, with the focus in the grid.
+void FocusCell(const TStringGrid& grid, int col, int row);
 // Replaces the text of an ordinary cell of a grid by typing, and presses Enter.
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const std::string& text);
 // Presses a key with modifiers in control's window; the widget with the focus receives it.
@@ -96,8 +95,6 @@ bool DropText(QWidget* widget, const QPoint& at, const QString& text, Qt::DropAc
 bool WaitUntil(const std::function<bool()>& done);
 // Texts shortened for failure messages, so that a megabyte text does not flood the log.
 std::string Abbreviated(const std::vector<std::string>& texts);
-// The title the error report is shown under in this test program.
-std::string ReportTitle();
 
 // Puts the focus in the first of order, then presses Tab as many times as there are controls and
 // expects the focus to visit them in order and come back to the first; then Shift+Tab the same

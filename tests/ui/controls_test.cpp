@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
@@ -50,10 +51,23 @@ TEST(Memo, AddAppendsWholeLinesAndClearEmpties) {
 
 TEST(Memo, WrapsLongLinesWithAVerticalScrollBarAndIsEditable) {
     TTestForm form;
+    ShowActive(form);
     auto* edit = static_cast<QPlainTextEdit*>(form.Memo1.Widget());
-    EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_TRUE(edit->verticalScrollBar()->isVisible()) << "shown while the text fits";
+
+    std::string words;
+    for (int i = 0; i < 40; ++i)
+        words += "word ";
+    form.Memo1.Clear();
+    form.Memo1.Lines.Add(words);
+    QCoreApplication::processEvents();
+    EXPECT_GT(edit->document()->firstBlock().lineCount(), 1) << "a 200-character line wraps";
+    EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
+
+    edit->setFocus();
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, "typed");
+    EXPECT_EQ(form.Memo1.Lines[0], words + "typed");
 }
 
 TEST(Image, CreatesItsBitmapAtItsOwnSizeOnFirstUseOfTheCanvas) {

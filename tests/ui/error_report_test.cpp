@@ -31,7 +31,7 @@ TEST(ErrorReport, HandlerStopsAtTheFailingStepAndKeepsWhatItChanged) {
     };
     Click(form.Button1);
     ASSERT_EQ(recorder.Reports.size(), 1u);
-    EXPECT_EQ(recorder.Reports[0].first, ReportTitle());
+    EXPECT_EQ(recorder.Reports[0].first, "ui_tests") << "the test program's name";
     EXPECT_EQ(recorder.Reports[0].second, "'abc' is not a valid integer value.");
     EXPECT_EQ(form.Edit1.Text(), "changed");
     EXPECT_TRUE(form.Widget()->isVisible());
@@ -64,8 +64,6 @@ TEST(ErrorReport, ReportsAnyErrorIncludingOnesFromTheCreationHandler) {
         EXPECT_EQ(recorder.Take(), std::vector<std::string>{c.Text});
     }
 }
-
-TEST(ErrorReport, TitleIsTheProgramNameByTheTitleRule) { EXPECT_EQ(ReportTitle(), "ui_tests"); }
 
 // The real box: modal, critical icon, the text, one OK button; Ctrl+C copies title and text. A
 // screen reader finds an alert named by the title, with the message as its description and as
