@@ -9,11 +9,6 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${NUMWIN_PRIVATE_BUS:-}" ]; t
     exec env NUMWIN_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
 
-program=$1
-work=$(mktemp -d)
-name=$(basename "$program")
-fail() { echo "FAIL ($name): $*" >&2; exit 1; }
-
 source "$(dirname "$0")/x_session.sh"
 start_xvfb
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
