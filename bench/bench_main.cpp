@@ -14,6 +14,14 @@
 
 namespace {
 
+// A run that stopped on an error: Google Benchmark 1.8 renamed the flag that says so.
+template <class TRun> bool Failed(const TRun& run) {
+    if constexpr (requires { run.skipped; })
+        return static_cast<bool>(run.skipped);
+    else
+        return run.error_occurred;
+}
+
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     using ConsoleReporter::ConsoleReporter;
@@ -21,7 +29,7 @@ public:
     // The median of the repetitions, else the one run.
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (!run.error_occurred &&
+            if (!Failed(run) &&
                 (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
                 cpu_[run.run_name.function_name] = {run.GetAdjustedCPUTime(), run.time_unit};
         ConsoleReporter::ReportRuns(runs);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-program figures. Under Xvfb, each program's start-up (from process start to the first
 # paint of its window, seen through the X server), its CPU time and peak resident memory, against
-# the same window shown bare (the program's layout and controls under a plain Qt application,
-# without its start and its handlers; see bench/window_bench.h), the two started in turn; then
+# the same window shown bare (the program's window under a plain Qt application, without the
+# program's start; see bench/window_bench.h), the two started in turn; then
 # the time of each button press inside the process on Qt's offscreen platform.
 #
 #   bash bench/programs.sh [RUNS [PRESSES]]

@@ -47,17 +47,18 @@ void Open(TForm& form);
 void UseOffscreenPlatform();
 
 // The main of a window benchmark. "bare" as the first argument shows the program's window, its
-// layout and controls as they are, under a plain application object: without the program's start
-// (its option and display checks, translations, icon and decimal separator) and without its
-// creation handler; it runs until the window is closed. Otherwise the window is opened offscreen
-// and handed to time with a count: the first argument when it is a positive number, else
-// fallback.
+// layout and controls as they are and with the texts its creation handler gives them, under a
+// plain application object: without the program's start (its option and display checks,
+// translations, icon and decimal separator); it runs until the window is closed. Otherwise the
+// window is opened offscreen and handed to time with a count: the first argument when it is a
+// positive number, else fallback.
 template <class TMainForm>
 int WindowBench(int argc, char* argv[], int fallback,
                 const std::function<void(TMainForm&, int)>& time) {
     if (argc > 1 && std::string_view(argv[1]) == "bare") {
         const QApplication application(argc, argv);
         TMainForm form;
+        form.RunCreationHandler();
         form.Show();
         return QApplication::exec();
     }
