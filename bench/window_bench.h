@@ -36,8 +36,7 @@ struct TPressTime {
     double CpuMs = 0;     // CPU time of the same
 };
 TPressTime Press(const TControl& button);
-// Prints the medians of a series with the spread of its middle 80 per cent; returns the medians
-// of TotalMs and CpuMs.
+// Prints the medians of a series with the spread of its middle 80 per cent, and returns them.
 TPressTime Report(const std::string& what, const std::vector<TPressTime>& presses);
 
 // Runs the creation handler and shows the window; any error report ends the program, so that no
