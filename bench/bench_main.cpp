@@ -1,103 +1,75 @@
-// Runs the benchmarks, by default as medians over repetitions taken in random turns, and closes
-// with each conversion's time as a ratio to its C library baseline.
+// Runs the benchmarks, unless told otherwise as medians of 9 repetitions taken in random turns
+// (so that a change in the machine's load falls on every benchmark alike), and closes with each
+// conversion's CPU time as a ratio to its C library baseline's. CPU time, because the machine is
+// shared and wall time counts the moments another process had the core.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct TBaselinePair {
-    const char* Name;
-    const char* Baseline;
-};
+// A run that stopped on an error: Google Benchmark 1.8 renamed the flag that says so.
+template <class TRun> bool Failed(const TRun& run) {
+    if constexpr (requires { run.skipped; })
+        return static_cast<bool>(run.skipped);
+    else
+        return run.error_occurred;
+}
 
-constexpr TBaselinePair Pairs[] = {
-    {"BM_StrToFloat", "BM_strtold"},
-    {"BM_FloatToStr", "BM_snprintf"},
-};
-
-// The console report, remembering each benchmark's CPU time: the median when there are
-// repetitions, else the one run. CPU time, because the machine is shared and wall time counts
-// the moments another process had the core.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit TRatioReporter(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
+    using ConsoleReporter::ConsoleReporter;
 
+    // The median of the repetitions, else the one run.
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times_[name] = {run.GetAdjustedCPUTime(), run.time_unit};
-                medians_.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
-                times_[name] = {run.GetAdjustedCPUTime(), run.time_unit};
-            }
-        }
+        for (const Run& run : runs)
+            if (!Failed(run) &&
+                (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+                cpu_[run.run_name.function_name] = {run.GetAdjustedCPUTime(), run.time_unit};
         ConsoleReporter::ReportRuns(runs);
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        for (const TBaselinePair& pair : Pairs) {
-            const auto own = times_.find(pair.Name);
-            const auto base = times_.find(pair.Baseline);
-            if (own == times_.end() || base == times_.end() ||
-                own->second.Unit != base->second.Unit)
+        for (const auto& [own, base] : {std::pair{"BM_StrToFloat", "BM_strtold"},
+                                        std::pair{"BM_FloatToStr", "BM_snprintf"}}) {
+            if (!cpu_.contains(own) || !cpu_.contains(base) ||
+                cpu_[own].second != cpu_[base].second)
                 continue;
-            const char* unit = benchmark::GetTimeUnitString(own->second.Unit);
-            std::printf("%-14s %10.0f %s per set, %-12s %10.0f %s: ratio %.2f\n", pair.Name,
-                        own->second.Time, unit, pair.Baseline, base->second.Time, unit,
-                        own->second.Time / base->second.Time);
+            const char* unit = benchmark::GetTimeUnitString(cpu_[own].second);
+            std::printf("%-14s %10.0f %s per set, %-12s %10.0f %s: ratio %.2f\n", own,
+                        cpu_[own].first, unit, base, cpu_[base].first, unit,
+                        cpu_[own].first / cpu_[base].first);
         }
     }
 
 private:
-    struct TTime {
-        double Time = 0;
-        benchmark::TimeUnit Unit = benchmark::kNanosecond;
-    };
-    std::map<std::string, TTime> times_;
-    std::set<std::string> medians_;
+    std::map<std::string, std::pair<double, benchmark::TimeUnit>> cpu_;
 };
-
-bool HasFlag(int argc, char** argv, std::string_view flag) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]).starts_with(flag))
-            return true;
-    return false;
-}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Repetitions taken in random turns, so that a change in the machine's load falls on every
-    // benchmark alike rather than on whichever ran then.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=9";
-    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
-    if (!HasFlag(argc, argv, "--benchmark_repetitions")) {
-        args.push_back(repetitions.data());
-        args.push_back(aggregatesOnly.data());
-    }
-    if (!HasFlag(argc, argv, "--benchmark_enable_random_interleaving"))
-        args.push_back(interleaving.data());
+    // Defaults ahead of the command line's flags, which come later and win.
+    std::string defaults[] = {"--benchmark_repetitions=9",
+                              "--benchmark_report_aggregates_only=true",
+                              "--benchmark_enable_random_interleaving=true"};
+    std::vector<char*> args{argv[0]};
+    for (std::string& flag : defaults)
+        args.push_back(flag.data());
+    args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
-    // A reporter of one's own does not follow --benchmark_color: colour only on a terminal.
-    TRatioReporter reporter(isatty(STDOUT_FILENO) &&
-                            !HasFlag(argc, argv, "--benchmark_color=false"));
+    TRatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                  : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -5,9 +5,8 @@
 // which the box undoes. Prints the medians over a number of rounds (the first argument).
 #include "decimal_separator.h"
 #include "main_form.h"
-#include "press_timing.h"
+#include "window_bench.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -17,13 +16,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr int DefaultRounds = 3;
 constexpr int IdleMs = 3000;
 
 // CPU time the process spends in IdleMs of the event loop, the caret blinking in the box.
@@ -53,15 +50,11 @@ TRound Round(TForm1& form, const QString& text) {
     box->setFocus();
     Settle();
     TRound round;
-    auto start = std::chrono::steady_clock::now();
-    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
-    HandlePendingEvents();
-    round.PasteMs = MsSince(start);
+    round.PasteMs = TimeStep([&form] {
+        QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    });
     round.Arrived = box->toPlainText() == text;
-    start = std::chrono::steady_clock::now();
-    static_cast<QAbstractButton*>(form.Button1.Widget())->click();
-    HandlePendingEvents();
-    round.PressMs = MsSince(start);
+    round.PressMs = Press(form.Button1).TotalMs;
     box->setFocus();
     box->moveCursor(QTextCursor::Start);
     round.IdlePercent = IdleCpuPercent();
@@ -79,10 +72,8 @@ double JoinMs(TForm1& form) {
     caret.setPosition(static_cast<int>(line.size()) + 1);
     box->setTextCursor(caret);
     Settle();
-    const auto start = std::chrono::steady_clock::now();
-    QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_Backspace);
-    HandlePendingEvents();
-    const double ms = MsSince(start);
+    const double ms =
+        TimeStep([&form] { QTest::keyClick(form.Widget()->windowHandle(), Qt::Key_Backspace); });
     if (box->blockCount() != 2) {
         std::fprintf(stderr, "the join was not undone\n");
         std::exit(1);
@@ -103,46 +94,42 @@ QString Lines(int length, int total) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const TTimingApplication application(argc, argv, DefaultRounds);
-    SetDecimalSeparator(",");
-    TForm1 form;
-    Open(form);
-    const int rounds = application.Count();
-    form.Widget()->activateWindow();
-    (void)QTest::qWaitForWindowActive(form.Widget());
-
-    const int megabyte = 1 << 20;
-    const struct {
-        const char* Name;
-        QString Text;
-    } pastes[] = {
-        {"nothing (the results alone)", QString()},
-        {"one line of 32,767", Lines(32767, 32767)},
-        {"one line of 100,000", Lines(100000, 100000)},
-        {"one line of a megabyte", Lines(megabyte, megabyte)},
-        {"a megabyte in lines of 32,767", Lines(32767, megabyte)},
-        {"a megabyte in lines of 60", Lines(60, megabyte)},
-    };
-    for (const auto& paste : pastes) {
-        std::vector<double> pasteMs, pressMs, idle;
-        bool arrived = false;
-        for (int round = 0; round < rounds; ++round) {
-            const TRound r = Round(form, paste.Text);
-            arrived = r.Arrived;
-            pasteMs.push_back(r.PasteMs);
-            pressMs.push_back(r.PressMs);
-            idle.push_back(r.IdlePercent);
+    return WindowBench<TForm1>(argc, argv, 3, [](TForm1& form, int rounds) {
+        SetDecimalSeparator(",");
+        form.Widget()->activateWindow();
+        (void)QTest::qWaitForWindowActive(form.Widget());
+        const int megabyte = 1 << 20;
+        const struct {
+            const char* Name;
+            QString Text;
+        } pastes[] = {
+            {"nothing (the results alone)", QString()},
+            {"one line of 32,767", Lines(32767, 32767)},
+            {"one line of 100,000", Lines(100000, 100000)},
+            {"one line of a megabyte", Lines(megabyte, megabyte)},
+            {"a megabyte in lines of 32,767", Lines(32767, megabyte)},
+            {"a megabyte in lines of 60", Lines(60, megabyte)},
+        };
+        for (const auto& paste : pastes) {
+            std::vector<double> pasteMs, pressMs, idle;
+            bool arrived = false;
+            for (int round = 0; round < rounds; ++round) {
+                const TRound r = Round(form, paste.Text);
+                arrived = r.Arrived;
+                pasteMs.push_back(r.PasteMs);
+                pressMs.push_back(r.PressMs);
+                idle.push_back(r.IdlePercent);
+            }
+            std::printf("%-32s %-8s paste %7.1f ms, press %7.1f ms, CPU while idle %4.1f %%  "
+                        "(medians of %d)\n",
+                        paste.Name, arrived ? "arrives" : "refused", Median(pasteMs),
+                        Median(pressMs), Median(idle), rounds);
+            std::fflush(stdout);
         }
-        std::printf("%-32s %-8s paste %7.1f ms, press %7.1f ms, CPU while idle %4.1f %%  "
-                    "(medians of %d)\n",
-                    paste.Name, arrived ? "arrives" : "refused", Median(pasteMs), Median(pressMs),
-                    Median(idle), rounds);
-        std::fflush(stdout);
-    }
-    std::vector<double> join;
-    for (int round = 0; round < rounds; ++round)
-        join.push_back(JoinMs(form));
-    std::printf("%-32s %-8s key     %7.1f ms  (median of %d)\n", "two lines of 32,767 joined",
-                "undone", Median(join), rounds);
-    return 0;
+        std::vector<double> join;
+        for (int round = 0; round < rounds; ++round)
+            join.push_back(JoinMs(form));
+        std::printf("%-32s %-8s key     %7.1f ms  (median of %d)\n", "two lines of 32,767 joined",
+                    "undone", Median(join), rounds);
+    });
 }

@@ -5,7 +5,7 @@
 // refused whole, and a megabyte of tab-separated rows, of which the grid takes what it holds.
 // Prints the median of a number of rounds (the first argument) for each.
 #include "main_form.h"
-#include "press_timing.h"
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,13 +13,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-constexpr int DefaultRounds = 30;
 
 enum class TInto { Field, Cell, Grid };
 
@@ -49,23 +46,22 @@ double TimePaste(TForm1& form, const TPaste& paste) {
     }
     Settle();
     QWindow* window = form.Widget()->windowHandle();
-    const auto start = std::chrono::steady_clock::now();
-    switch (paste.Into) {
-    case TInto::Field:
-        Keys(window, {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}});
-        break;
-    case TInto::Cell:
-        Keys(window, {{Qt::Key_F2, {}},
-                      {Qt::Key_A, Qt::ControlModifier},
-                      {Qt::Key_V, Qt::ControlModifier},
-                      {Qt::Key_Return, {}}});
-        break;
-    case TInto::Grid:
-        Keys(window, {{Qt::Key_V, Qt::ControlModifier}});
-        break;
-    }
-    HandlePendingEvents();
-    const double ms = MsSince(start);
+    const double ms = TimeStep([&paste, window] {
+        switch (paste.Into) {
+        case TInto::Field:
+            Keys(window, {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}});
+            break;
+        case TInto::Cell:
+            Keys(window, {{Qt::Key_F2, {}},
+                          {Qt::Key_A, Qt::ControlModifier},
+                          {Qt::Key_V, Qt::ControlModifier},
+                          {Qt::Key_Return, {}}});
+            break;
+        case TInto::Grid:
+            Keys(window, {{Qt::Key_V, Qt::ControlModifier}});
+            break;
+        }
+    });
     const std::string held =
         paste.Into == TInto::Field ? form.Edit1.Text() : form.StringGrid1.Cells(1, 1);
     if (held != paste.Held) {
@@ -78,26 +74,24 @@ double TimePaste(TForm1& form, const TPaste& paste) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const TTimingApplication application(argc, argv, DefaultRounds);
-    TForm1 form;
-    Open(form);
-    const int rounds = application.Count();
-    const QString limit(32767, u'7');
-    const QString megabyte(1 << 20, u'7');
-    const QString rows = QString("1\t2\t3\t4\t5\t6\t7\t8\t9\n").repeated((1 << 20) / 18);
-    const TPaste pastes[] = {
-        {"32,767 characters into a field", limit, TInto::Field, limit.toStdString()},
-        {"32,767 characters into a cell", limit, TInto::Cell, limit.toStdString()},
-        {"a megabyte into a field, refused", megabyte, TInto::Field, "3"},
-        {"a megabyte into a cell, refused", megabyte, TInto::Cell, "5"},
-        {"a megabyte of rows into the grid", rows, TInto::Grid, "1"},
-        {"a megabyte of rows into a cell", rows, TInto::Cell, "1"},
-    };
-    for (const TPaste& paste : pastes) {
-        std::vector<double> times;
-        for (int round = 0; round < rounds; ++round)
-            times.push_back(TimePaste(form, paste));
-        std::printf("%-36s median %8.2f ms over %d rounds\n", paste.Name, Median(times), rounds);
-    }
-    return 0;
+    return WindowBench<TForm1>(argc, argv, 30, [](TForm1& form, int rounds) {
+        const QString limit(32767, u'7');
+        const QString megabyte(1 << 20, u'7');
+        const QString rows = QString("1\t2\t3\t4\t5\t6\t7\t8\t9\n").repeated((1 << 20) / 18);
+        const TPaste pastes[] = {
+            {"32,767 characters into a field", limit, TInto::Field, limit.toStdString()},
+            {"32,767 characters into a cell", limit, TInto::Cell, limit.toStdString()},
+            {"a megabyte into a field, refused", megabyte, TInto::Field, "3"},
+            {"a megabyte into a cell, refused", megabyte, TInto::Cell, "5"},
+            {"a megabyte of rows into the grid", rows, TInto::Grid, "1"},
+            {"a megabyte of rows into a cell", rows, TInto::Cell, "1"},
+        };
+        for (const TPaste& paste : pastes) {
+            std::vector<double> times;
+            for (int round = 0; round < rounds; ++round)
+                times.push_back(TimePaste(form, paste));
+            std::printf("%-36s median %8.2f ms over %d rounds\n", paste.Name, Median(times),
+                        rounds);
+        }
+    });
 }

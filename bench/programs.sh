@@ -1,65 +1,47 @@
 #!/usr/bin/env bash
-# Whole-program figures. Under Xvfb, each program's start-up time (from process start to the
-# first paint of its window, seen through the X server) and peak resident memory, against a bare
-# Qt window with the same controls, the two started in turn; then the time of each button press
-# inside the process on Qt's offscreen platform.
+# Whole-program figures. Under Xvfb, each program's start-up (from process start to the first
+# paint of its window, seen through the X server), its CPU time and peak resident memory, against
+# the same window shown bare (the program's window under a plain Qt application, without the
+# program's start; see bench/window_bench.h), the two started in turn; then
+# the time of each button press inside the process on Qt's offscreen platform.
 #
 #   bash bench/programs.sh [RUNS [PRESSES]]
 #
-# RUNS starts of each program and of its bare window (at least 10, default 21); PRESSES timed
-# presses per case (default 300). Builds into build-bench/ (Release). Prints medians and ratios.
+# RUNS starts of each (default 21), PRESSES timed presses per case (default 300). Builds into
+# build-bench/ (Release). Prints medians and ratios.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
 runs=${1:-21} presses=${2:-300}
-if [ "$runs" -lt 10 ]; then
-    echo "usage: bash bench/programs.sh [RUNS [PRESSES]], with RUNS at least 10" >&2
-    exit 2
-fi
 
 bash scripts/deps.sh
-build=build-bench
+build=build-bench bin=build-bench/bin
 cmake -S . -B $build -DCMAKE_BUILD_TYPE=Release -DNUMWIN_BENCH=ON >/dev/null
-cmake --build $build --parallel "$(nproc)" --target quadcheck rowsort sumtable bare_window \
-    window_watch quadcheck_press rowsort_press sumtable_press >/dev/null
-bin=$build/bin
+cmake --build $build --parallel "$(nproc)" --target quadcheck rowsort sumtable window_watch \
+    quadcheck_bench rowsort_bench sumtable_bench >/dev/null
 
 work=$(mktemp -d)
-cleanup() {
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
+fail() {
+    echo "$*" >&2
+    exit 1
 }
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+. tests/programs/x_session.sh
+start_xvfb
 mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
-# Figures print with a point; the windows start under a comma locale, in which sumtable's
-# starting "0,1" is a number.
-export LC_ALL=C.UTF-8
+export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8 # figures print with a point
 
-# One start of a command: appends "PAINTED_MS CPU_MS PEAK_KB" to the file named first.
+# One start of a command under a comma locale, in which sumtable's starting "0,1" is a number:
+# appends "PAINTED_MS CPU_MS PEAK_KB" to the file named first.
 start_once() {
-    local out=$1 times peak
+    local out=$1 times
     shift
-    times=$(LC_ALL=ru_RU.UTF-8 "$bin/window_watch" \
-        /usr/bin/time -v -o "$work/rusage" "$@" 2>>"$work/stderr") || {
-        echo "no window from $*; its messages:" >&2
-        cat "$work/stderr" >&2
-        exit 1
-    }
-    peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/rusage")
-    echo "${times#* } $peak" >>"$out"
+    times=$(LC_ALL=ru_RU.UTF-8 "$bin/window_watch" /usr/bin/time -f %M -o "$work/peak" "$@" \
+        2>"$work/stderr") || fail "no window from $*: $(cat "$work/stderr")"
+    echo "${times#* } $(cat "$work/peak")" >>"$out"
 }
 
 median() { # column file
     cut -d' ' -f"$1" "$2" | sort -g |
-        awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+        awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'
 }
 
 echo "Start-up: wall time from process start to the window's first paint; CPU time of the whole"
@@ -71,13 +53,13 @@ for program in quadcheck rowsort sumtable; do
     own=$work/$program.own bare=$work/$program.bare
     # A first start of each fills the file and font caches; it is not counted.
     start_once "$work/warm" "$bin/$program"
-    start_once "$work/warm" "$bin/bare_window" "$program"
+    start_once "$work/warm" "$bin/${program}_bench" bare
     for i in $(seq "$runs"); do
         if [ $((i % 2)) -eq 1 ]; then
             start_once "$own" "$bin/$program"
-            start_once "$bare" "$bin/bare_window" "$program"
+            start_once "$bare" "$bin/${program}_bench" bare
         else
-            start_once "$bare" "$bin/bare_window" "$program"
+            start_once "$bare" "$bin/${program}_bench" bare
             start_once "$own" "$bin/$program"
         fi
     done
@@ -92,5 +74,5 @@ echo
 echo "Button presses inside the process (offscreen platform): the click with its handler and the"
 echo "events it leaves, painting included; wall time, then the process's own CPU time:"
 for program in quadcheck rowsort sumtable; do
-    env -u DISPLAY "$bin/${program}_press" "$presses" 2>/dev/null
+    env -u DISPLAY "$bin/${program}_bench" "$presses" 2>/dev/null
 done

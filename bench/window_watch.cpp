@@ -2,13 +2,15 @@
 // mapped and when that window is first painted; then closes the window as the window manager's
 // close button would and waits for the program to end. bench/programs.sh times start-up with it.
 //
-//   window_watch [-s SETTLE_MS] COMMAND [ARG...]
+//   window_watch COMMAND [ARG...]
 //
 // Prints "MAPPED_MS PAINTED_MS CPU_MS": the first two counted from just before the command
 // starts, the last the CPU time (user and system) the command and what it waited for used in
-// all, start to end, which a busy machine does not inflate as it does the wall times. SETTLE_MS
-// (default 300) is how long the window stays open after its first paint. Exits 1 when no window
-// was painted within 30 seconds, or the program ended first.
+// all, start to end, which a busy machine does not inflate as it does the wall times. The window
+// stays open for SettleMs after its first paint. Exits 1 when no window was painted within 30
+// seconds, or the program ended first.
+#include "clock.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -21,20 +23,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
 constexpr double GiveUpMs = 30000;
 constexpr double EndWaitMs = 5000;
-
-double MsSince(TClock::time_point start) {
-    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-}
+constexpr int SettleMs = 300;
 
 // A window may be gone by the time its creation is heard of; that is no fault here.
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
@@ -60,7 +55,7 @@ double Ms(const timeval& time) {
 double WaitForEnd(pid_t child) {
     int status = 0;
     rusage usage{};
-    const auto start = TClock::now();
+    const auto start = std::chrono::steady_clock::now();
     while (wait4(child, &status, WNOHANG, &usage) == 0) {
         if (MsSince(start) > EndWaitMs) {
             kill(child, SIGKILL);
@@ -76,14 +71,8 @@ double WaitForEnd(pid_t child) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    int first = 1;
-    int settleMs = 300;
-    if (argc > 2 && std::strcmp(argv[1], "-s") == 0) {
-        settleMs = std::atoi(argv[2]);
-        first = 3;
-    }
-    if (first >= argc) {
-        std::fprintf(stderr, "usage: window_watch [-s SETTLE_MS] COMMAND [ARG...]\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window_watch COMMAND [ARG...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -97,11 +86,11 @@ int main(int argc, char* argv[]) {
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    const auto start = TClock::now();
+    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execvp(argv[first], argv + first);
-        std::perror(argv[first]);
+        execvp(argv[1], argv + 1);
+        std::perror(argv[1]);
         _exit(127);
     }
 
@@ -140,7 +129,7 @@ int main(int argc, char* argv[]) {
         }
         poll(&connection, 1, 20);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
     CloseWindow(display, shown);
     const double cpuMs = WaitForEnd(child);
     XCloseDisplay(display);

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 namespace {
@@ -53,10 +55,21 @@ std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
 }
 
 QIcon ProgramIcon(const QString& name, const QString& ownCopy) {
+    // The copies are PNG files: naming the format spares the reader loading every image format
+    // plugin to ask whether it reads them.
     QIcon own;
     const QDir folder(ownCopy);
-    for (const QString& file : folder.entryList(QDir::Files))
-        own.addFile(folder.filePath(file));
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        QImageReader reader(folder.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        own.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    // Only a theme the desktop chose is asked. The fallback theme (hicolor) holds the icons that
+    // programs install of their own, which for this program is the picture it carries; reading
+    // that theme's index of some 650 folders adds a third to the CPU time of a start.
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QIcon::fallbackThemeName())
+        return own;
     return QIcon::fromTheme(name, own);
 }
 

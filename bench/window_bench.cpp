@@ -1,23 +1,16 @@
-// Timing button presses inside the process: see press_timing.h.
-#include "press_timing.h"
+// The window benchmarks' shared part: see window_bench.h.
+#include "window_bench.h"
 
 #include "control.h"
-#include "form.h"
 
 #include <QAbstractButton>
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 namespace {
-
-constexpr int SettleMs = 10;
 
 double Quantile(std::vector<double> values, double q) {
     if (values.empty())
@@ -34,20 +27,53 @@ double CpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+double Median(std::vector<double> values) { return Quantile(std::move(values), 0.5); }
+
+void HandlePendingEvents() { QCoreApplication::processEvents(); }
+
+void Settle() {
+    constexpr int SettleMs = 10;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < SettleMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, SettleMs);
 }
 
-TTimingApplication::TOffscreen::TOffscreen() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+double TimeStep(const std::function<void()>& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    HandlePendingEvents();
+    return MsSince(start);
 }
 
-TTimingApplication::TTimingApplication(int& argc, char* argv[], int fallback)
-    : application_(argc, argv), count_(argc > 1 ? std::atoi(argv[1]) : 0) {
-    if (count_ <= 0)
-        count_ = fallback;
+TPressTime Press(const TControl& button) {
+    auto* widget = static_cast<QAbstractButton*>(button.Widget());
+    const double startCpu = CpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    widget->click();
+    TPressTime time;
+    time.HandlerMs = MsSince(start);
+    HandlePendingEvents();
+    time.TotalMs = MsSince(start);
+    time.CpuMs = CpuMs() - startCpu;
+    Settle();
+    return time;
+}
+
+TPressTime Report(const std::string& what, const std::vector<TPressTime>& presses) {
+    std::vector<double> handler, total, cpu;
+    for (const TPressTime& press : presses) {
+        handler.push_back(press.HandlerMs);
+        total.push_back(press.TotalMs);
+        cpu.push_back(press.CpuMs);
+    }
+    const TPressTime medians{Median(handler), Median(total), Median(cpu)};
+    std::printf("%-36s median %6.3f ms, CPU %6.3f ms (handler alone %6.3f ms); middle 80%% "
+                "%.3f .. %.3f ms; %zu presses\n",
+                what.c_str(), medians.TotalMs, medians.CpuMs, medians.HandlerMs,
+                Quantile(total, 0.1), Quantile(total, 0.9), presses.size());
+    std::fflush(stdout);
+    return medians;
 }
 
 void Open(TForm& form) {
@@ -60,43 +86,7 @@ void Open(TForm& form) {
     Settle();
 }
 
-void HandlePendingEvents() { QCoreApplication::processEvents(); }
-
-void Settle() {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < SettleMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, SettleMs);
-}
-
-TPressTime Press(const TControl& button) {
-    auto* widget = static_cast<QAbstractButton*>(button.Widget());
-    const double startCpu = CpuMs();
-    const auto start = std::chrono::steady_clock::now();
-    widget->click();
-    TPressTime time;
-    time.HandlerMs = MsSince(start);
-    HandlePendingEvents();
-    time.TotalMs = MsSince(start);
-    time.TotalCpuMs = CpuMs() - startCpu;
-    Settle();
-    return time;
-}
-
-double Median(std::vector<double> values) { return Quantile(std::move(values), 0.5); }
-
-TPressMedians Report(const std::string& what, const std::vector<TPressTime>& presses) {
-    std::vector<double> handler, total, cpu;
-    for (const TPressTime& press : presses) {
-        handler.push_back(press.HandlerMs);
-        total.push_back(press.TotalMs);
-        cpu.push_back(press.TotalCpuMs);
-    }
-    const TPressMedians medians{Median(total), Median(cpu)};
-    std::printf("%-36s median %6.3f ms, CPU %6.3f ms (handler alone %6.3f ms); middle 80%% "
-                "%.3f .. %.3f ms; %zu presses\n",
-                what.c_str(), medians.TotalMs, medians.TotalCpuMs, Median(handler),
-                Quantile(total, 0.1), Quantile(total, 0.9), presses.size());
-    std::fflush(stdout);
-    return medians;
+void UseOffscreenPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 }
