@@ -220,8 +220,6 @@ void ExpectTabCycle(const std::vector<const TControl*>& order) {
     walk(Qt::ShiftModifier, "Shift+Tab");
 }
 
-std::string Decoded(const std::string& bytes) { return FromUtf8(bytes).toStdString(); }
-
 std::string Arriving(const std::string& bytes) {
     QString text = FromUtf8(bytes);
     const qsizetype lineBreak = text.endsWith("\r\n") ? 2 : text.endsWith('\n') ? 1 : 0;

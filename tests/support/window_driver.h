@@ -58,8 +58,6 @@ std::string PasteInto(const TControl& edit, const std::string& bytes);
 // The same into an ordinary cell of a grid: F2, Ctrl+A, Ctrl+V, then Enter once the notice, if
 // any, has been read.
 std::string PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes);
-// What a pasted text reads as once Qt has decoded it.
-std::string Decoded(const std::string& bytes);
 // What a paste of bytes brings into a field: the decoded text less a final line break that is
 // the only one at its end.
 std::string Arriving(const std::string& bytes);
