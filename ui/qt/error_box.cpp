@@ -68,10 +68,10 @@ private:
 };
 
 QAccessibleInterface* ErrorBoxAccessible(const QString&, QObject* object) {
-    if (auto* box = dynamic_cast<TErrorBox*>(object))
+    if (auto* box = qobject_cast<TErrorBox*>(object))
         return new TErrorBoxAccessible(box);
-    auto* view = dynamic_cast<QPlainTextEdit*>(object);
-    if (auto* box = view ? dynamic_cast<const TErrorBox*>(view->parent()) : nullptr)
+    auto* view = qobject_cast<QPlainTextEdit*>(object);
+    if (auto* box = view ? qobject_cast<const TErrorBox*>(view->parent()) : nullptr)
         return new TMessageAccessible(view, box);
     return nullptr;
 }
@@ -107,8 +107,9 @@ int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
 
 TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent), text_(text), shownText_(::ShownText(text)) {
-    static const bool accessible = (QAccessible::installFactory(ErrorBoxAccessible), true);
-    (void)accessible;
+    // Screen readers learn of the box through its own factory, installed with the first box.
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(ErrorBoxAccessible), true);
     setWindowTitle(title);
     setModal(true);
 

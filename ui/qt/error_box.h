@@ -9,6 +9,7 @@
 #include <string>
 
 class TErrorBox : public QDialog {
+    Q_OBJECT
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
 

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 class TGridModel : public QAbstractTableModel {
+    Q_OBJECT
 public:
     explicit TGridModel(TGridCells& cells) : cells_(cells) {}
 
@@ -33,6 +34,7 @@ private:
 class TGridCorner;
 
 class TGridView : public QTableView {
+    Q_OBJECT
 public:
     TGridView();
     ~TGridView() override;

@@ -31,6 +31,7 @@ enum class TRefusal {
 };
 
 class TLineEdit : public QLineEdit {
+    Q_OBJECT
 public:
     // Qt's own default limit of a line edit, in UTF-16 code units as QString counts them.
     static constexpr int MaxLength = 32767;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 
 class TTextBox : public QPlainTextEdit {
+    Q_OBJECT
 public:
     static constexpr int MaxLineLength = TLineEdit::MaxLength;
 
