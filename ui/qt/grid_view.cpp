@@ -1,6 +1,7 @@
 #include "qt/grid_view.h"
 
 #include "qt/line_edit.h"
+#include "qt/text_rules.h"
 
 #include <QAccessible>
 #include <QClipboard>
