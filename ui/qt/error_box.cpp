@@ -40,39 +40,12 @@ QString ShownText(const QString& text) {
 
 // What a screen reader finds in the box: an alert, named by its title, with the message as its
 // description, and in it the message as a label, as in Qt's own message box.
-class TErrorBoxAccessible : public QAccessibleWidget {
-public:
-    explicit TErrorBoxAccessible(TErrorBox* box)
-        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description)
-            return static_cast<const TErrorBox*>(widget())->ShownText();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-class TMessageAccessible : public QAccessibleWidget {
-public:
-    TMessageAccessible(QWidget* view, const TErrorBox* box)
-        : QAccessibleWidget(view, QAccessible::StaticText), box_(box) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return box_->ShownText();
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    const TErrorBox* box_;
-};
-
 QAccessibleInterface* ErrorBoxAccessible(const QString&, QObject* object) {
     if (auto* box = qobject_cast<TErrorBox*>(object))
-        return new TErrorBoxAccessible(box);
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
     auto* view = qobject_cast<QPlainTextEdit*>(object);
-    if (auto* box = view ? qobject_cast<const TErrorBox*>(view->parent()) : nullptr)
-        return new TMessageAccessible(view, box);
+    if (view && qobject_cast<TErrorBox*>(view->parent()))
+        return new QAccessibleWidget(view, QAccessible::StaticText);
     return nullptr;
 }
 
@@ -121,6 +94,8 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     icon->setAlignment(Qt::AlignTop);
 
     QPlainTextEdit* message = NewMessageView(shownText_, this);
+    message->setAccessibleName(shownText_);
+    setAccessibleDescription(shownText_);
     message->setFixedWidth(MessageWidth);
     message->setFixedHeight(MessageHeight(message, this));
 
