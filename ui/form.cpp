@@ -4,8 +4,7 @@
 #include "error_report.h"
 #include "errors.h"
 #include "qt/error_box.h"
-#include "qt/qt_color.h"
-#include "qt/qt_font.h"
+#include "qt/qt_convert.h"
 #include "qt/window_placement.h"
 
 #include <QCoreApplication>

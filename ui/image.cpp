@@ -1,6 +1,6 @@
 #include "image.h"
 
-#include "qt/qt_color.h"
+#include "qt/qt_convert.h"
 
 #include <QImage>
 #include <QLabel>

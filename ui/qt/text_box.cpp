@@ -31,6 +31,10 @@ qsizetype LongestLine(qsizetype before, QStringView text, qsizetype after) {
 } // namespace
 
 TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { CheckChange(position, added); });
     const auto keepCursor = [this] {
