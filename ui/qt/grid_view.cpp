@@ -306,12 +306,9 @@ void TGridView::DeleteSelection() {
 }
 
 void TGridView::keyPressEvent(QKeyEvent* event) {
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-    if (shiftF10) {
-        // The desktops' other key for the context menu, beside the Menu key Qt already takes.
-        QContextMenuEvent open(QContextMenuEvent::Keyboard, {}, {}, event->modifiers());
-        contextMenuEvent(&open);
-    } else if (event->matches(QKeySequence::Copy)) {
+    if (OpenedContextMenuByKey(this, event, {}))
+        return;
+    if (event->matches(QKeySequence::Copy)) {
         CopySelection();
     } else if (event->matches(QKeySequence::Cut)) {
         CopySelection();
