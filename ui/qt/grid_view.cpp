@@ -325,21 +325,17 @@ void TGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 void TGridView::contextMenuEvent(QContextMenuEvent* event) {
-    if (event->reason() == QContextMenuEvent::Mouse) {
-        // A click outside the selection selects the cell clicked first, as in a spreadsheet.
-        const QModelIndex clicked = indexAt(event->pos());
-        if (clicked.isValid() && !selectionModel()->isSelected(clicked))
-            setCurrentIndex(clicked);
-        ShowContextMenu(event->globalPos());
-    } else {
-        // From the keyboard the menu opens at the current cell.
+    // A click outside the selection selects the cell clicked first, as in a spreadsheet; from
+    // the keyboard the menu opens at the current cell.
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
         const QRect cell = visualRect(currentIndex());
-        ShowContextMenu(viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint()));
+        at = viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint());
+    } else if (const QModelIndex clicked = indexAt(event->pos());
+               clicked.isValid() && !selectionModel()->isSelected(clicked)) {
+        setCurrentIndex(clicked);
     }
     event->accept();
-}
-
-void TGridView::ShowContextMenu(const QPoint& globalPosition) {
     // The entries read as Qt's own fields name them, in the user's language through Qt's
     // translations, with the keys that do the same.
     const auto entry = [](const char* text, QKeySequence::StandardKey key) {
@@ -364,5 +360,5 @@ void TGridView::ShowContextMenu(const QPoint& globalPosition) {
         ->setEnabled(selected);
     menu->addSeparator();
     menu->addAction(entry("Select All", QKeySequence::SelectAll), this, &QTableView::selectAll);
-    menu->popup(globalPosition);
+    menu->popup(at);
 }

@@ -62,7 +62,6 @@ private:
     void CopySelection();
     // Empties the selected cells.
     void DeleteSelection();
-    void ShowContextMenu(const QPoint& globalPosition);
     // Shows the headers and the corner that the fixed counts call for.
     void ShowFixedCells();
 
