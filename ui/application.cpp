@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "decimal_separator.h"
+#include "qt/application_setup.h"
 
 #include <QApplication>
 #include <QDir>

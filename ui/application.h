@@ -1,6 +1,7 @@
 // The application object: initialises the toolkit, keeps the decimal separator in step with the
 // user's locale, shows Qt's own texts in the user's language, gives the windows the program's
-// icon, creates the main window and runs the message loop until it closes.
+// icon (qt/application_setup.h), creates the main window and runs the message loop until it
+// closes.
 #pragma once
 
 #include "form.h"
@@ -9,10 +10,7 @@
 #include <memory>
 
 class QApplication;
-class QIcon;
-class QLocale;
 class QObject;
-class QString;
 
 class TApplication {
 public:
@@ -39,17 +37,6 @@ private:
     std::unique_ptr<QObject> qtTexts_;
     std::unique_ptr<TForm> mainForm_;
 };
-
-// Shows Qt's own texts (the fields' context menu, the buttons of its dialogs) in the language of
-// locale, from Qt's translations where they are installed, and so the notice of a refused edit,
-// from the translations the programs carry (English where they have none); the windows' own
-// texts are not translated. The translation lasts as long as the returned object; null when
-// there is none.
-std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale);
-
-// The program's icon: the desktop icon theme's icon of that name where the theme has one Qt can
-// draw, else the copy the program carries in the folder ownCopy, one image per size.
-QIcon ProgramIcon(const QString& name, const QString& ownCopy);
 
 // A program's whole start: answers --help, --version, a mistaken option or a missing display
 // without a window; otherwise initialises the application, creates the main window (running its

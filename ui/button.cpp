@@ -2,7 +2,7 @@
 
 #include "form.h"
 #include "qt/push_button.h"
-#include "qt/qt_font.h"
+#include "qt/qt_convert.h"
 
 #include <QApplication>
 #include <QPushButton>

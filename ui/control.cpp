@@ -9,8 +9,6 @@ TControl::TControl(TForm& form, QWidget* widget, const TBounds& bounds) : widget
     widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-TControl::~TControl() = default;
-
 void TControl::SetAccessibleName(const std::string& name) {
     widget_->setAccessibleName(QString::fromStdString(name));
 }

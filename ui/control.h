@@ -3,7 +3,6 @@
 
 #include "geometry.h"
 
-#include <memory>
 #include <string>
 
 class QWidget;
@@ -13,21 +12,18 @@ class TControl {
 public:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
-    virtual ~TControl();
+    virtual ~TControl() = default;
 
-    QWidget* Widget() const { return widget_.get(); }
+    QWidget* Widget() const { return widget_; }
 
     // The name screen readers give the control, for one that no label names.
     void SetAccessibleName(const std::string& name);
 
 protected:
-    // Places widget in form's window at bounds; the control owns it from then on.
+    // Places widget in form's window at bounds. The window owns it, as Qt's parent, and deletes
+    // it with itself: a control must not outlive its form.
     TControl(TForm& form, QWidget* widget, const TBounds& bounds);
 
 private:
-    // The widget's Qt parent is the window, which deletes its children, and yet this owns it.
-    // Destruction order makes that safe: controls are members of a window class derived from
-    // TForm, so they go before TForm's window does, and deleting a widget takes it out of its
-    // parent's children; each widget is deleted once. A control must not outlive its form.
-    std::unique_ptr<QWidget> widget_;
+    QWidget* widget_;
 };

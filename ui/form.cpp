@@ -3,14 +3,12 @@
 #include "control.h"
 #include "error_report.h"
 #include "errors.h"
-#include "qt/accessible_roles.h"
 #include "qt/error_box.h"
-#include "qt/qt_color.h"
-#include "qt/qt_font.h"
+#include "qt/qt_convert.h"
 #include "qt/window_placement.h"
 
 #include <QCoreApplication>
-#include <QWidget>
+#include <QMainWindow>
 
 #include <exception>
 
@@ -24,11 +22,10 @@ const QMargins ClassicFrame(4, 4 + 19, 4, 4);
 } // namespace
 
 TForm::TForm(const TFormLayout& layout)
-    : window_(std::make_unique<QWidget>()), color_(layout.Color),
+    : window_(std::make_unique<QMainWindow>()), color_(layout.Color),
       errorReporter_([this](const std::string& title, const std::string& text) {
           ShowErrorBox(title, text, window_.get());
       }) {
-    InstallAccessibleRoles();
     window_->setWindowTitle(QString::fromStdString(layout.Caption));
     window_->move(layout.Left, layout.Top);
     window_->resize(QSize(layout.Width, layout.Height).shrunkBy(ClassicFrame));

@@ -59,6 +59,7 @@ protected:
     void SetTabOrder(std::initializer_list<const TControl*> controls);
 
 private:
+    // Qt's main window, which screen readers know as a window; the controls are its children.
     std::unique_ptr<QWidget> window_;
     TColor color_;
     TErrorReporter errorReporter_;

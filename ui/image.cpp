@@ -1,23 +1,11 @@
 #include "image.h"
 
-#include "qt/image_view.h"
-#include "qt/qt_color.h"
+#include "qt/qt_convert.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPolygon>
-
-void TImageView::SetPicture(const QImage* picture) {
-    picture_ = picture;
-    update();
-}
-
-void TImageView::paintEvent(QPaintEvent*) {
-    if (!picture_)
-        return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, *picture_);
-}
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
     QPolygon polygon;
@@ -28,20 +16,27 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
     painter.setPen(QPen(ToQColor(Pen.Color), 1));
     painter.setBrush(ToQColor(Brush.Color));
     painter.drawPolygon(polygon);
-    view_.update();
+    painter.end();
+    view_.setPixmap(QPixmap::fromImage(bitmap_));
 }
 
-TImage::TImage(TForm& form, const TBounds& bounds) : TControl(form, new TImageView, bounds) {}
+TImage::TImage(TForm& form, const TBounds& bounds) : TControl(form, new QLabel, bounds) {
+    // Until the canvas is first used the area shows a transparent picture: the window shows
+    // through it, and screen readers know the area as a picture all the same.
+    QPixmap nothing(bounds.Width, bounds.Height);
+    nothing.fill(Qt::transparent);
+    static_cast<QLabel*>(Widget())->setPixmap(nothing);
+}
 
 TImage::~TImage() = default;
 
 TCanvas& TImage::Canvas() {
     if (!canvas_) {
-        auto* view = static_cast<TImageView*>(Widget());
+        auto* view = static_cast<QLabel*>(Widget());
         bitmap_ = std::make_unique<QImage>(view->size(), QImage::Format_RGB32);
         bitmap_->fill(Qt::white);
         canvas_ = std::make_unique<TCanvas>(*bitmap_, *view);
-        view->SetPicture(bitmap_.get());
+        view->setPixmap(QPixmap::fromImage(*bitmap_));
     }
     return *canvas_;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 class QImage;
-class TImageView;
+class QLabel;
 
 struct TPen {
     TColor Color = clBlack;
@@ -23,7 +23,7 @@ struct TBrush {
 // every pixel is exact.
 class TCanvas {
 public:
-    explicit TCanvas(QImage& bitmap, TImageView& view) : bitmap_(bitmap), view_(view) {}
+    TCanvas(QImage& bitmap, QLabel& view) : bitmap_(bitmap), view_(view) {}
 
     // Fills the closed polygon through points with the brush and outlines it with the pen,
     // clipped to the bitmap.
@@ -34,7 +34,7 @@ public:
 
 private:
     QImage& bitmap_;
-    TImageView& view_;
+    QLabel& view_;
 };
 
 class TImage : public TControl {

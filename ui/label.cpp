@@ -1,8 +1,7 @@
 #include "label.h"
 
 #include "form.h"
-#include "qt/qt_color.h"
-#include "qt/qt_font.h"
+#include "qt/qt_convert.h"
 
 #include <QLabel>
 

@@ -1,24 +1,10 @@
 #include "memo.h"
 
-#include "qt/qt_color.h"
+#include "qt/qt_convert.h"
 #include "qt/text_box.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
-
-namespace {
-
-QPlainTextEdit* NewTextBox(TColor color) {
-    auto* edit = new TTextBox;
-    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setTabChangesFocus(true);
-    SetFixedColor(edit, QPalette::Base, color);
-    return edit;
-}
-
-} // namespace
 
 void TMemoLines::Add(const std::string& line) {
     // A line the program appends is its output, not an edit of the user's: it goes in outside
@@ -39,7 +25,8 @@ std::string TMemoLines::operator[](int index) const {
 }
 
 TMemo::TMemo(TForm& form, const TBounds& bounds, const std::string& text, TColor color)
-    : TControl(form, NewTextBox(color), bounds), Lines(static_cast<QPlainTextEdit*>(Widget())) {
+    : TControl(form, new TTextBox, bounds), Lines(static_cast<QPlainTextEdit*>(Widget())) {
+    SetFixedColor(Widget(), QPalette::Base, color);
     static_cast<QPlainTextEdit*>(Widget())->setPlainText(QString::fromStdString(text));
 }
 

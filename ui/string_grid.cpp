@@ -1,7 +1,7 @@
 #include "string_grid.h"
 
 #include "qt/grid_view.h"
-#include "qt/qt_color.h"
+#include "qt/qt_convert.h"
 
 TStringGrid::TStringGrid(TForm& form, const TBounds& bounds, TColor color)
     : TControl(form, new TGridView, bounds) {
@@ -15,27 +15,13 @@ int TStringGrid::RowCount() const { return View()->Cells().RowCount(); }
 int TStringGrid::FixedCols() const { return View()->Cells().FixedCols(); }
 int TStringGrid::FixedRows() const { return View()->Cells().FixedRows(); }
 
-void TStringGrid::SetColCount(int count) {
-    View()->Model().BeginReshape();
-    View()->Cells().SetColCount(count);
-    View()->Model().EndReshape();
-    View()->ShowFixedCells();
-}
-
-void TStringGrid::SetRowCount(int count) {
-    View()->Model().BeginReshape();
-    View()->Cells().SetRowCount(count);
-    View()->Model().EndReshape();
-    View()->ShowFixedCells();
-}
+void TStringGrid::SetColCount(int count) { View()->SetCounts(count, RowCount()); }
+void TStringGrid::SetRowCount(int count) { View()->SetCounts(ColCount(), count); }
 
 std::string TStringGrid::Cells(int col, int row) const { return View()->Cells().Cell(col, row); }
 
 void TStringGrid::SetCell(int col, int row, const std::string& text) {
-    View()->Cells().SetCell(col, row, text);
-    View()->CellWritten(col, row);
-    if (col == 0 && row == 0)
-        View()->ShowFixedCells();
+    View()->SetCell(col, row, text);
 }
 
 std::string TStringGrid::SelectionText() const { return View()->SelectionText(); }

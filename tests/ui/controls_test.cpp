@@ -1,7 +1,7 @@
 // Labels, text box, picture area, buttons, the decimal separator's source, Qt's own texts and the
 // program's icon.
-#include "application.h"
 #include "decimal_separator.h"
+#include "qt/application_setup.h"
 #include "screen_reader.h"
 #include "test_form.h"
 #include "window_driver.h"

@@ -1,6 +1,6 @@
 // The line edit of every field and cell: Qt's own, holding up to 32,767 characters. Whichever way
 // a longer text comes, it is refused whole, the text stays as it was, and the user is told.
-#include "application.h"
+#include "qt/application_setup.h"
 #include "test_form.h"
 #include "window_driver.h"
 

@@ -1,5 +1,5 @@
 // The string grid as a user meets it: headers, typing, selection, copying and pasting.
-#include "application.h"
+#include "qt/application_setup.h"
 #include "screen_reader.h"
 #include "test_form.h"
 #include "window_driver.h"

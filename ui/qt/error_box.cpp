@@ -40,39 +40,12 @@ QString ShownText(const QString& text) {
 
 // What a screen reader finds in the box: an alert, named by its title, with the message as its
 // description, and in it the message as a label, as in Qt's own message box.
-class TErrorBoxAccessible : public QAccessibleWidget {
-public:
-    explicit TErrorBoxAccessible(TErrorBox* box)
-        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description)
-            return static_cast<const TErrorBox*>(widget())->ShownText();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-class TMessageAccessible : public QAccessibleWidget {
-public:
-    TMessageAccessible(QWidget* view, const TErrorBox* box)
-        : QAccessibleWidget(view, QAccessible::StaticText), box_(box) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return box_->ShownText();
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    const TErrorBox* box_;
-};
-
 QAccessibleInterface* ErrorBoxAccessible(const QString&, QObject* object) {
-    if (auto* box = dynamic_cast<TErrorBox*>(object))
-        return new TErrorBoxAccessible(box);
-    auto* view = dynamic_cast<QPlainTextEdit*>(object);
-    if (auto* box = view ? dynamic_cast<const TErrorBox*>(view->parent()) : nullptr)
-        return new TMessageAccessible(view, box);
+    if (auto* box = qobject_cast<TErrorBox*>(object))
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
+    auto* view = qobject_cast<QPlainTextEdit*>(object);
+    if (view && qobject_cast<TErrorBox*>(view->parent()))
+        return new QAccessibleWidget(view, QAccessible::StaticText);
     return nullptr;
 }
 
@@ -107,8 +80,9 @@ int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
 
 TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent), text_(text), shownText_(::ShownText(text)) {
-    static const bool accessible = (QAccessible::installFactory(ErrorBoxAccessible), true);
-    (void)accessible;
+    // Screen readers learn of the box through its own factory, installed with the first box.
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(ErrorBoxAccessible), true);
     setWindowTitle(title);
     setModal(true);
 
@@ -120,6 +94,8 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     icon->setAlignment(Qt::AlignTop);
 
     QPlainTextEdit* message = NewMessageView(shownText_, this);
+    message->setAccessibleName(shownText_);
+    setAccessibleDescription(shownText_);
     message->setFixedWidth(MessageWidth);
     message->setFixedHeight(MessageHeight(message, this));
 

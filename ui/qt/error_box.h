@@ -9,10 +9,10 @@
 #include <string>
 
 class TErrorBox : public QDialog {
+    Q_OBJECT
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
 
-    QString Text() const { return text_; }
     // The message as the box shows it.
     QString ShownText() const { return shownText_; }
 
@@ -24,6 +24,6 @@ private:
     QString shownText_;
 };
 
-// Shows the box over the window over belongs to, centred on it and on its screen, and waits
-// until it is closed.
+// Shows the box centred on the window over, and on that window's screen, and waits until it is
+// closed.
 void ShowErrorBox(const std::string& title, const std::string& text, QWidget* over);

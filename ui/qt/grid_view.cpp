@@ -1,6 +1,7 @@
 #include "qt/grid_view.h"
 
 #include "qt/line_edit.h"
+#include "qt/text_rules.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -15,7 +16,6 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -134,17 +134,20 @@ QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int ro
                : QString::fromStdString(cells_.Cell(0, section + cells_.FixedRows()));
 }
 
+void TGridModel::SetCounts(int cols, int rows) {
+    beginResetModel();
+    cells_.SetColCount(cols);
+    cells_.SetRowCount(rows);
+    endResetModel();
+}
+
 void TGridModel::CellChanged(int col, int row) {
-    const int tableCol = col - cells_.FixedCols();
-    const int tableRow = row - cells_.FixedRows();
-    if (tableRow >= 0 && tableRow < rowCount() && tableCol >= 0 && tableCol < columnCount()) {
-        const QModelIndex changed = index(tableRow, tableCol);
+    const QModelIndex changed = index(row - cells_.FixedRows(), col - cells_.FixedCols());
+    if (changed.isValid())
         emit dataChanged(changed, changed);
-    } else if (row == 0 && cells_.FixedRows() > 0 && tableCol >= 0 && tableCol < columnCount()) {
-        emit headerDataChanged(Qt::Horizontal, tableCol, tableCol);
-    } else if (col == 0 && cells_.FixedCols() > 0 && tableRow >= 0 && tableRow < rowCount()) {
-        emit headerDataChanged(Qt::Vertical, tableRow, tableRow);
-    }
+    else if (row == 0 || col == 0) // a header's, if it is shown
+        emit headerDataChanged(row == 0 ? Qt::Horizontal : Qt::Vertical, 0,
+                               (row == 0 ? columnCount() : rowCount()) - 1);
 }
 
 // The top left cell when both a fixed row and a fixed column are shown; drawn as a header
@@ -194,22 +197,26 @@ TGridView::~TGridView() {
     delete model_;
 }
 
-void TGridView::CellWritten(int col, int row) {
+void TGridView::SetCounts(int cols, int rows) {
+    model_->SetCounts(cols, rows);
+    ShowFixedCells();
+}
+
+void TGridView::SetCell(int col, int row, const std::string& text) {
+    cells_.SetCell(col, row, text);
     model_->CellChanged(col, row);
-    if (!QAccessible::isActive())
-        return; // no screen reader listens
+    if (col == 0 && row == 0)
+        ShowFixedCells();
     // Qt tells screen readers of a change to the table's model, which they do not read out; a
     // cell's new name is what they announce, as they do a label's.
-    const int tableCol = col - cells_.FixedCols();
-    const int tableRow = row - cells_.FixedRows();
-    if (tableRow < 0 || tableRow >= model_->rowCount() || tableCol < 0 ||
-        tableCol >= model_->columnCount())
-        return;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    const QModelIndex cell = model_->index(row - cells_.FixedRows(), col - cells_.FixedCols());
+    QAccessibleInterface* table = QAccessible::isActive() && cell.isValid()
+                                      ? QAccessible::queryAccessibleInterface(this)
+                                      : nullptr;
     if (QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr) {
-        if (QAccessibleInterface* cell = cells->cellAt(tableRow, tableCol)) {
-            QAccessibleEvent named(cell, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
+        if (QAccessibleInterface* named = cells->cellAt(cell.row(), cell.column())) {
+            QAccessibleEvent event(named, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
         }
     }
 }
@@ -236,20 +243,13 @@ void TGridView::updateGeometries() {
 }
 
 std::string TGridView::SelectionText() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return {};
-    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
-    for (const QModelIndex& index : selected) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
-        left = std::min(left, index.column());
-        right = std::max(right, index.column());
-    }
+    QRect selected; // in columns and rows
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        selected |= QRect(index.column(), index.row(), 1, 1);
     std::string text;
-    for (int row = top; row <= bottom; ++row) {
-        for (int col = left; col <= right; ++col) {
-            if (col > left)
+    for (int row = selected.top(); row <= selected.bottom(); ++row) {
+        for (int col = selected.left(); col <= selected.right(); ++col) {
+            if (col > selected.left())
                 text += '\t';
             text += cells_.Cell(col + cells_.FixedCols(), row + cells_.FixedRows());
         }
@@ -258,22 +258,17 @@ std::string TGridView::SelectionText() const {
     return text;
 }
 
-void TGridView::PasteRows(const QString& text) {
-    if (!text.isEmpty())
-        PasteBlock(text);
-}
-
 bool TGridView::TakeBlockFromEditor(QWidget* editor, const QString& text) {
     const QString value = WithoutFinalLineBreak(text);
     if (!value.contains(u'\t') && !value.contains(u'\n'))
         return false;
-    PasteBlock(text, editor);
+    PasteRows(text, editor);
     return true;
 }
 
-void TGridView::PasteBlock(const QString& text, QWidget* editor) {
+void TGridView::PasteRows(const QString& text, QWidget* editor) {
     const QModelIndex start = currentIndex();
-    if (!start.isValid())
+    if (text.isEmpty() || !start.isValid())
         return;
     // Only as much of the block as the counts hold from start on lands, and is read.
     const QList<QStringList> rows = TabSeparatedRows(text, model_->rowCount() - start.row(),
@@ -311,12 +306,9 @@ void TGridView::DeleteSelection() {
 }
 
 void TGridView::keyPressEvent(QKeyEvent* event) {
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-    if (shiftF10) {
-        // The desktops' other key for the context menu, beside the Menu key Qt already takes.
-        QContextMenuEvent open(QContextMenuEvent::Keyboard, {}, {}, event->modifiers());
-        contextMenuEvent(&open);
-    } else if (event->matches(QKeySequence::Copy)) {
+    if (OpenedContextMenuByKey(this, event, {}))
+        return;
+    if (event->matches(QKeySequence::Copy)) {
         CopySelection();
     } else if (event->matches(QKeySequence::Cut)) {
         CopySelection();
@@ -333,21 +325,17 @@ void TGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 void TGridView::contextMenuEvent(QContextMenuEvent* event) {
-    if (event->reason() == QContextMenuEvent::Mouse) {
-        // A click outside the selection selects the cell clicked first, as in a spreadsheet.
-        const QModelIndex clicked = indexAt(event->pos());
-        if (clicked.isValid() && !selectionModel()->isSelected(clicked))
-            setCurrentIndex(clicked);
-        ShowContextMenu(event->globalPos());
-    } else {
-        // From the keyboard the menu opens at the current cell.
+    // A click outside the selection selects the cell clicked first, as in a spreadsheet; from
+    // the keyboard the menu opens at the current cell.
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
         const QRect cell = visualRect(currentIndex());
-        ShowContextMenu(viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint()));
+        at = viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint());
+    } else if (const QModelIndex clicked = indexAt(event->pos());
+               clicked.isValid() && !selectionModel()->isSelected(clicked)) {
+        setCurrentIndex(clicked);
     }
     event->accept();
-}
-
-void TGridView::ShowContextMenu(const QPoint& globalPosition) {
     // The entries read as Qt's own fields name them, in the user's language through Qt's
     // translations, with the keys that do the same.
     const auto entry = [](const char* text, QKeySequence::StandardKey key) {
@@ -372,5 +360,5 @@ void TGridView::ShowContextMenu(const QPoint& globalPosition) {
         ->setEnabled(selected);
     menu->addSeparator();
     menu->addAction(entry("Select All", QKeySequence::SelectAll), this, &QTableView::selectAll);
-    menu->popup(globalPosition);
+    menu->popup(at);
 }

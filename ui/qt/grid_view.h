@@ -10,6 +10,7 @@
 #include <QTableView>
 
 class TGridModel : public QAbstractTableModel {
+    Q_OBJECT
 public:
     explicit TGridModel(TGridCells& cells) : cells_(cells) {}
 
@@ -20,9 +21,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Call around a change of the counts.
-    void BeginReshape() { beginResetModel(); }
-    void EndReshape() { endResetModel(); }
+    // Changes the counts, as TGridCells does.
+    void SetCounts(int cols, int rows);
     // Call after the text of cell (col, row) changed in the store.
     void CellChanged(int col, int row);
 
@@ -33,23 +33,17 @@ private:
 class TGridCorner;
 
 class TGridView : public QTableView {
+    Q_OBJECT
 public:
     TGridView();
     ~TGridView() override;
 
-    TGridCells& Cells() { return cells_; }
     const TGridCells& Cells() const { return cells_; }
-    TGridModel& Model() { return *model_; }
-
-    // Shows the text the program wrote into cell (col, row), and tells screen readers of it.
-    void CellWritten(int col, int row);
-    // Shows the headers and the corner that the fixed counts call for.
-    void ShowFixedCells();
+    // Changes the counts, as TGridCells does, and shows the headers they call for.
+    void SetCounts(int cols, int rows);
+    // Writes a cell, shows it and tells screen readers of it.
+    void SetCell(int col, int row, const std::string& text);
     std::string SelectionText() const;
-    // Writes tab-separated rows, as Ctrl+C copies them, into the cells from the current one on,
-    // each value into its own cell and as many as the counts hold; the cells outside stay as
-    // they were. A value longer than a field holds refuses the whole block, and the user is told.
-    void PasteRows(const QString& text);
     // A paste into the editor of a cell: a block of more than one cell is pasted into the grid
     // from that cell, in place of the editor, and taken; a single value is left to the editor.
     bool TakeBlockFromEditor(QWidget* editor, const QString& text);
@@ -60,12 +54,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Writes tab-separated rows, as Ctrl+C copies them, into the cells from the current one on,
+    // each value into its own cell and as many as the counts hold; the cells outside stay as
+    // they were. A value longer than a field holds refuses the whole block, and the user is told.
+    // A paste into a cell's editor closes it first, unless the block is refused.
+    void PasteRows(const QString& text, QWidget* editor = nullptr);
     void CopySelection();
     // Empties the selected cells.
     void DeleteSelection();
-    void ShowContextMenu(const QPoint& globalPosition);
-    // Writes a block as PasteRows does, closing editor first unless the block is refused.
-    void PasteBlock(const QString& text, QWidget* editor = nullptr);
+    // Shows the headers and the corner that the fixed counts call for.
+    void ShowFixedCells();
 
     TGridCells cells_;
     TGridModel* model_;

@@ -1,15 +1,11 @@
 #include "qt/line_edit.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
-#include <QToolTip>
 #include <QValidator>
-#include <QWindow>
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -70,78 +66,6 @@ private:
     mutable TRefusal refused_ = TRefusal::None;
     mutable QString refusedText_;
 };
-
-QString WithoutFinalLineBreak(const QString& text) {
-    const qsizetype lineBreak = text.endsWith(u"\r\n") ? 2 : text.endsWith(u'\n') ? 1 : 0;
-    if (lineBreak == 0 || text.chopped(lineBreak).endsWith(u'\n'))
-        return text;
-    return text.chopped(lineBreak);
-}
-
-bool HasLineBreak(QStringView text) {
-    // The line and paragraph breaks of Unicode, which a one-line field would only hide.
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
-               c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    });
-}
-
-TRefusal RefusalOf(QStringView text) {
-    if (text.size() > TLineEdit::MaxLength)
-        return TRefusal::TooLong;
-    if (HasLineBreak(text))
-        return TRefusal::SeveralLines;
-    return TRefusal::None;
-}
-
-namespace {
-
-// Shows notice under the window, level with the point at of widget, so that it covers none of
-// the window's fields; Qt keeps a tool tip inside the screen.
-void ShowNotice(QWidget* widget, QPoint at, const QString& notice) {
-    const QPoint point(widget->mapToGlobal(at).x(), widget->window()->frameGeometry().bottom());
-    QToolTip::showText(point, notice, widget);
-}
-
-} // namespace
-
-void TellRefusal(QWidget* widget, QPoint at, const QString& notice) {
-    QApplication::beep();
-    ShowNotice(widget, at, notice);
-    // Pasted from the context menu, the text arrives before the window has the keyboard focus
-    // back from the menu, and the focus coming back takes a tool tip down at once: the notice
-    // is shown again then.
-    if (QGuiApplication::focusWindow() != widget->window()->windowHandle())
-        QObject::connect(
-            qApp, &QGuiApplication::focusWindowChanged, widget,
-            [widget, at, notice](QWindow* focused) {
-                if (focused == widget->window()->windowHandle())
-                    ShowNotice(widget, at, notice);
-            },
-            Qt::SingleShotConnection);
-}
-
-void TellRefused(QWidget* widget, QPoint at, TRefusal why) {
-    if (why == TRefusal::SeveralLines)
-        TellRefusal(
-            widget, at,
-            QCoreApplication::translate("TLineEdit", "Not inserted: a field holds one line."));
-    else
-        TellRefusal(widget, at,
-                    QCoreApplication::translate(
-                        "TLineEdit", "Not inserted: the text would be longer than %1 characters.")
-                        .arg(TLineEdit::MaxLength));
-}
-
-bool OpenedContextMenuByKey(QWidget* widget, QKeyEvent* event, QPoint at) {
-    if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier)
-        return false;
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at),
-                           event->modifiers());
-    QCoreApplication::sendEvent(widget, &menu);
-    event->accept();
-    return true;
-}
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt tells screen readers of an insertion whole, then cuts it to the maximum length before

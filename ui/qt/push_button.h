@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 class TPushButton : public QPushButton {
+    Q_OBJECT
 public:
     using QPushButton::QPushButton;
 

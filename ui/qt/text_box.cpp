@@ -1,6 +1,5 @@
 #include "qt/text_box.h"
 
-#include <QCoreApplication>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -10,19 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-// The notices, in the user's language at the moment they are shown.
-QString InsertionRefused() {
-    return QCoreApplication::translate("TTextBox",
-                                       "Not inserted: a line would be longer than %1 characters.")
-        .arg(TTextBox::MaxLineLength);
-}
-
-QString JoinUndone() {
-    return QCoreApplication::translate("TTextBox",
-                                       "Undone: a line would be longer than %1 characters.")
-        .arg(TTextBox::MaxLineLength);
-}
 
 bool IsLineBreak(QChar ch) { return ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator; }
 
@@ -45,6 +31,10 @@ qsizetype LongestLine(qsizetype before, QStringView text, qsizetype after) {
 } // namespace
 
 TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { CheckChange(position, added); });
     const auto keepCursor = [this] {
@@ -64,7 +54,7 @@ void TTextBox::keyPressEvent(QKeyEvent* event) {
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     if (!isReadOnly() && !shortcut && !typed.isEmpty() && typed.front().isPrint() &&
         WouldOverflow(textCursor(), typed)) {
-        TellRefused(textCursor(), InsertionRefused());
+        TellRefused(textCursor(), TRefusal::LineTooLong);
         event->accept();
         return;
     }
@@ -73,7 +63,7 @@ void TTextBox::keyPressEvent(QKeyEvent* event) {
 
 void TTextBox::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty() && WouldOverflow(textCursor(), event->commitString())) {
-        TellRefused(textCursor(), InsertionRefused());
+        TellRefused(textCursor(), TRefusal::LineTooLong);
         // The composition goes on as the input method shows it; only the commit is refused.
         QInputMethodEvent composing(event->preeditString(), event->attributes());
         QPlainTextEdit::inputMethodEvent(&composing);
@@ -95,7 +85,7 @@ void TTextBox::dropEvent(QDropEvent* event) {
     const QTextCursor at = cursorForPosition(event->position().toPoint());
     if (event->mimeData()->hasText() && WouldOverflow(at, event->mimeData()->text())) {
         event->ignore();
-        TellRefused(at, InsertionRefused());
+        TellRefused(at, TRefusal::LineTooLong);
         return;
     }
     QPlainTextEdit::dropEvent(event);
@@ -104,7 +94,7 @@ void TTextBox::dropEvent(QDropEvent* event) {
 void TTextBox::insertFromMimeData(const QMimeData* source) {
     // A paste, whether by keys, from the context menu or by the middle button.
     if (!droppingOwnText_ && source->hasText() && WouldOverflow(textCursor(), source->text())) {
-        TellRefused(textCursor(), InsertionRefused());
+        TellRefused(textCursor(), TRefusal::LineTooLong);
         return;
     }
     QPlainTextEdit::insertFromMimeData(source);
@@ -115,18 +105,18 @@ bool TTextBox::WouldOverflow(const QTextCursor& cursor, const QString& text) con
     const QTextBlock last = document()->findBlock(cursor.selectionEnd());
     const qsizetype before = cursor.selectionStart() - first.position();
     const qsizetype after = last.position() + last.length() - 1 - cursor.selectionEnd();
-    return LongestLine(before, text, after) > MaxLineLength;
+    return LongestLine(before, text, after) > MaxLength;
 }
 
-void TTextBox::TellRefused(const QTextCursor& at, const QString& notice) {
-    TellRefusal(this, viewport()->mapToParent(cursorRect(at).bottomLeft()), notice);
+void TTextBox::TellRefused(const QTextCursor& at, TRefusal why) {
+    ::TellRefused(this, viewport()->mapToParent(cursorRect(at).bottomLeft()), why);
 }
 
 bool TTextBox::HasOverlongLine(int from, int to) const {
     for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
         // A block's length counts the line break that ends it.
-        if (block.length() - 1 > MaxLineLength)
+        if (block.length() - 1 > MaxLength)
             return true;
     }
     return false;
@@ -153,5 +143,5 @@ void TTextBox::UndoOverlongChange() {
     cursor.setPosition(anchorBeforeChange_);
     cursor.setPosition(positionBeforeChange_, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-    TellRefused(textCursor(), JoinUndone());
+    TellRefused(textCursor(), TRefusal::JoinUndone);
 }

@@ -1,22 +1,21 @@
 // Internal to ui/: Qt's plain-text edit as the multi-line text box uses it.
 //
-// A line holds up to 32,767 characters, as much as a field. Qt lays out a line without a break
-// opportunity in time that grows with the square of its length (a megabyte of digits takes over
-// a minute, and its caret then keeps a core busy), so an edit that would make a line longer is
-// refused whole and the user is told, with the platform's beep, as a field does. A paste, drop,
-// typed character or input-method commit is refused before it happens; an edit that joins two
-// lines (a deleted line break, a deleted or cut selection) is undone right after it, and the
-// caret and the selection are put back where they were before it.
+// A line holds up to 32,767 characters, as much as a field (qt/text_rules.h). Qt lays out a
+// line without a break opportunity in time that grows with the square of its length (a megabyte
+// of digits takes over a minute, and its caret then keeps a core busy), so an edit that would
+// make a line longer is refused whole and the user is told. A paste, drop, typed character or
+// input-method commit is refused before it happens; an edit that joins two lines (a deleted line
+// break, a deleted or cut selection) is undone right after it, and the caret and the selection
+// are put back where they were before it.
 #pragma once
 
-#include "qt/line_edit.h"
+#include "qt/text_rules.h"
 
 #include <QPlainTextEdit>
 
 class TTextBox : public QPlainTextEdit {
+    Q_OBJECT
 public:
-    static constexpr int MaxLineLength = TLineEdit::MaxLength;
-
     explicit TTextBox(QWidget* parent = nullptr);
 
 protected:
@@ -28,7 +27,7 @@ protected:
 private:
     // Whether putting text in place of cursor's selection would make a line too long.
     bool WouldOverflow(const QTextCursor& cursor, const QString& text) const;
-    void TellRefused(const QTextCursor& at, const QString& notice);
+    void TellRefused(const QTextCursor& at, TRefusal why);
     bool HasOverlongLine(int from, int to) const;
     // Looks at the lines an edit touched; undoes it once it is over when one is too long.
     void CheckChange(int position, int added);

@@ -1,8 +1,11 @@
-#include "qt/qt_color.h"
+#include "qt/qt_convert.h"
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStringList>
 #include <QWidget>
+
+#include <cstdlib>
 
 QColor ToQColor(TColor color) {
     const QPalette palette = QGuiApplication::palette();
@@ -26,4 +29,15 @@ TColor FromQColor(const QColor& color) {
     return static_cast<TColor>(static_cast<std::uint32_t>(color.red()) |
                                static_cast<std::uint32_t>(color.green()) << 8 |
                                static_cast<std::uint32_t>(color.blue()) << 16);
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont qfont;
+    qfont.setFamilies({QString::fromStdString(font.Name), "Microsoft Sans Serif", "Liberation Sans",
+                       "Arial", "DejaVu Sans"});
+    qfont.setStyleHint(QFont::SansSerif);
+    qfont.setPixelSize(std::abs(font.Height));
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    return qfont;
 }

@@ -1,9 +1,11 @@
-// Internal to ui/: TColor to Qt's colour.
+// Internal to ui/: the layouts' colours and fonts as Qt's.
 #pragma once
 
 #include "color.h"
+#include "font.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 
 class QWidget;
@@ -18,3 +20,6 @@ TColor FromQColor(const QColor& color);
 // default light theme draws text in, so its picture stays exact. The desktop's button-face
 // colour is the theme's own, and its text stays the theme's too.
 void SetFixedColor(QWidget* widget, QPalette::ColorRole role, TColor color);
+
+// The layouts name Windows fonts; families that look alike stand in where they are missing.
+QFont ToQFont(const TFont& font);
