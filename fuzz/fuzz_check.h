@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,15 +39,15 @@ inline std::string_view SeparatorFor(unsigned char choice) {
     return separators[choice % 3];
 }
 
-// A text input: its first byte picks the separator, the rest is the text; an empty input has none.
+// A text input: its first byte picks the separator, the rest is the text; an empty input is the
+// empty text with the first separator.
 struct TTextInput {
     std::string_view Separator;
     std::string Text;
 };
 
-inline std::optional<TTextInput> ReadTextInput(const std::uint8_t* data, std::size_t size) {
+inline TTextInput ReadTextInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
-        return std::nullopt;
-    return TTextInput{SeparatorFor(data[0]),
-                      std::string(reinterpret_cast<const char*>(data) + 1, size - 1)};
+        return {SeparatorFor(0), ""};
+    return {SeparatorFor(data[0]), std::string(reinterpret_cast<const char*>(data) + 1, size - 1)};
 }

@@ -41,10 +41,7 @@ std::optional<std::string> RoundTrip(const std::string& text, std::string_view s
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<TTextInput> input = ReadTextInput(data, size);
-    if (!input)
-        return 0;
-    const auto& [separator, text] = *input;
+    const auto [separator, text] = ReadTextInput(data, size);
     const std::optional<std::string> expected = ExpectedShown(text, separator);
     const std::optional<std::string> shown = RoundTrip(text, separator);
     if (shown != expected)

@@ -11,10 +11,7 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<TTextInput> input = ReadTextInput(data, size);
-    if (!input)
-        return 0;
-    const auto& [separator, text] = *input;
+    const auto [separator, text] = ReadTextInput(data, size);
     const std::optional<std::string> plain = PlainDecimal(text, separator);
     const std::optional<Extended> expected = plain ? GlibcRead(*plain) : std::nullopt;
     try {

@@ -114,9 +114,7 @@ using TCells = std::vector<std::vector<std::string>>;
 // Puts text on the clipboard, makes cell (col, row) the current one and presses Ctrl+V.
 void PasteAt(const TStringGrid& grid, int col, int row, const QString& text) {
     QApplication::clipboard()->setText(text);
-    QTableView* view = ViewOf(grid);
-    view->setFocus();
-    view->setCurrentIndex(view->model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+    FocusCell(grid, col, row);
     PressKey(grid, Qt::Key_V, Qt::ControlModifier);
 }
 
