@@ -3,6 +3,7 @@
 #include "qt/line_edit.h"
 #include "qt/text_rules.h"
 
+#include <QAbstractTableModel>
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -86,69 +87,80 @@ void SetUpHeader(QHeaderView* header) {
 
 } // namespace
 
-int TGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : cells_.RowCount() - cells_.FixedRows();
-}
+// The ordinary cells as a table, and the fixed row and column as its headers.
+class TGridModel : public QAbstractTableModel {
+public:
+    explicit TGridModel(TGridCells& cells) : cells_(cells) {}
 
-int TGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : cells_.ColCount() - cells_.FixedCols();
-}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : cells_.RowCount() - cells_.FixedRows();
+    }
 
-QVariant TGridModel::data(const QModelIndex& index, int role) const {
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(TextAlignment);
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return {};
-    const std::string& text =
-        cells_.Cell(index.column() + cells_.FixedCols(), index.row() + cells_.FixedRows());
-    // A cell shows only the start of a very long text: laying out all of it on every repaint
-    // would stall the window. Editing gets the whole text.
-    if (role == Qt::DisplayRole && text.size() > ShownTextLimit)
-        return QString::fromStdString(text.substr(0, ShownTextLimit)) + QChar(0x2026);
-    return QString::fromStdString(text);
-}
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : cells_.ColCount() - cells_.FixedCols();
+    }
 
-bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid())
-        return false;
-    cells_.SetCell(index.column() + cells_.FixedCols(), index.row() + cells_.FixedRows(),
-                   value.toString().toStdString());
-    emit dataChanged(index, index);
-    return true;
-}
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(TextAlignment);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        const std::string& text =
+            cells_.Cell(index.column() + cells_.FixedCols(), index.row() + cells_.FixedRows());
+        // A cell shows only the start of a very long text: laying out all of it on every repaint
+        // would stall the window. Editing gets the whole text.
+        if (role == Qt::DisplayRole && text.size() > ShownTextLimit)
+            return QString::fromStdString(text.substr(0, ShownTextLimit)) + QChar(0x2026);
+        return QString::fromStdString(text);
+    }
 
-Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const {
-    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
-}
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !index.isValid())
+            return false;
+        cells_.SetCell(index.column() + cells_.FixedCols(), index.row() + cells_.FixedRows(),
+                       value.toString().toStdString());
+        emit dataChanged(index, index);
+        return true;
+    }
 
-QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    // A header given up is hidden, yet screen readers still ask it for its cells: it has none.
-    if (orientation == Qt::Horizontal)
-        return cells_.FixedRows() == 0
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        // A header given up is hidden, yet screen readers still ask it for its cells: it has none.
+        if (orientation == Qt::Horizontal)
+            return cells_.FixedRows() == 0
+                       ? QString()
+                       : QString::fromStdString(cells_.Cell(section + cells_.FixedCols(), 0));
+        return cells_.FixedCols() == 0
                    ? QString()
-                   : QString::fromStdString(cells_.Cell(section + cells_.FixedCols(), 0));
-    return cells_.FixedCols() == 0
-               ? QString()
-               : QString::fromStdString(cells_.Cell(0, section + cells_.FixedRows()));
-}
+                   : QString::fromStdString(cells_.Cell(0, section + cells_.FixedRows()));
+    }
 
-void TGridModel::SetCounts(int cols, int rows) {
-    beginResetModel();
-    cells_.SetColCount(cols);
-    cells_.SetRowCount(rows);
-    endResetModel();
-}
+    // Changes the counts, as TGridCells does.
+    void SetCounts(int cols, int rows) {
+        beginResetModel();
+        cells_.SetColCount(cols);
+        cells_.SetRowCount(rows);
+        endResetModel();
+    }
 
-void TGridModel::CellChanged(int col, int row) {
-    const QModelIndex changed = index(row - cells_.FixedRows(), col - cells_.FixedCols());
-    if (changed.isValid())
-        emit dataChanged(changed, changed);
-    else if (row == 0 || col == 0) // a header's, if it is shown
-        emit headerDataChanged(row == 0 ? Qt::Horizontal : Qt::Vertical, 0,
-                               (row == 0 ? columnCount() : rowCount()) - 1);
-}
+    // Call after the text of cell (col, row) changed in the store.
+    void CellChanged(int col, int row) {
+        const QModelIndex changed = index(row - cells_.FixedRows(), col - cells_.FixedCols());
+        if (changed.isValid())
+            emit dataChanged(changed, changed);
+        else if (row == 0 || col == 0) // a header's, if it is shown
+            emit headerDataChanged(row == 0 ? Qt::Horizontal : Qt::Vertical, 0,
+                                   (row == 0 ? columnCount() : rowCount()) - 1);
+    }
+
+private:
+    TGridCells& cells_;
+};
 
 // The top left cell when both a fixed row and a fixed column are shown; drawn as a header
 // section.
@@ -182,7 +194,6 @@ TGridView::TGridView() : model_(new TGridModel(cells_)), corner_(new TGridCorner
     verticalHeader()->setFixedWidth(ColumnWidth);
     setCornerButtonEnabled(false);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
     // Tab moves on to the next control, not the next cell.

@@ -6,31 +6,10 @@
 
 #include "qt/grid_cells.h"
 
-#include <QAbstractTableModel>
 #include <QTableView>
 
-class TGridModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit TGridModel(TGridCells& cells) : cells_(cells) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-    // Changes the counts, as TGridCells does.
-    void SetCounts(int cols, int rows);
-    // Call after the text of cell (col, row) changed in the store.
-    void CellChanged(int col, int row);
-
-private:
-    TGridCells& cells_;
-};
-
 class TGridCorner;
+class TGridModel;
 
 class TGridView : public QTableView {
     Q_OBJECT
