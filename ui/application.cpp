@@ -35,11 +35,7 @@ protected:
 
 } // namespace
 
-// Registers the translations ui/ carries, which a static library cannot do by itself.
-static void RegisterOwnTranslations() { Q_INIT_RESOURCE(numwin_translations); }
-
 std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
-    RegisterOwnTranslations();
     // Qt's own, where Debian installs them, and the notices' own, which the library carries.
     auto translations = std::make_unique<QObject>();
     const std::pair<const char*, QString> sources[] = {
