@@ -12,7 +12,6 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
     for (const TPoint& p : points)
         polygon << QPoint(p.X, p.Y);
     QPainter painter(&bitmap_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(ToQColor(Pen.Color), 1));
     painter.setBrush(ToQColor(Brush.Color));
     painter.drawPolygon(polygon);

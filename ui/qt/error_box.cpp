@@ -84,7 +84,6 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     [[maybe_unused]] static const bool accessible =
         (QAccessible::installFactory(ErrorBoxAccessible), true);
     setWindowTitle(title);
-    setModal(true);
 
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
