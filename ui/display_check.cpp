@@ -6,7 +6,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <string_view>
 
 namespace {
 
@@ -15,12 +14,6 @@ std::optional<std::string> Variable(const char* name) {
     if (value == nullptr || *value == '\0')
         return std::nullopt;
     return value;
-}
-
-// True when the platform named is X11 alone ("xcb", with or without ":options"); false for
-// anything else, a list of platforms included, which Qt tries in turn.
-bool IsXcbAlone(std::string_view platform) {
-    return platform.substr(0, platform.find(':')) == "xcb";
 }
 
 } // namespace
@@ -60,7 +53,9 @@ TDisplayCheck CheckDisplay(const TDisplaySettings& settings, const TXServerProbe
     // The platform named on the command line wins over the environment's, as in Qt.
     const std::optional<std::string>& platform =
         settings.PlatformOption ? settings.PlatformOption : settings.Platform;
-    const bool xcbNamed = platform && IsXcbAlone(*platform);
+    // X11 alone: "xcb", with or without ":options"; not a list of platforms, which Qt tries in
+    // turn.
+    const bool xcbNamed = platform && platform->substr(0, platform->find(':')) == "xcb";
     if (platform && !xcbNamed)
         return {};
 

@@ -10,15 +10,13 @@
 
 namespace {
 
-bool IsLineBreak(QChar ch) { return ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator; }
-
 // The longest line made by putting text between the before characters and the after characters
 // of one line. A line break is any of the characters Qt starts a new line at.
 qsizetype LongestLine(qsizetype before, QStringView text, qsizetype after) {
     qsizetype longest = 0;
     qsizetype line = before;
     for (const QChar ch : text) {
-        if (IsLineBreak(ch)) {
+        if (ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator) {
             longest = std::max(longest, line);
             line = 0;
         } else {
