@@ -160,10 +160,6 @@ void TLineEdit::dropEvent(QDropEvent* event) {
         TellRefused(why);
         return;
     }
-    if (arriving.size() == dropped.size()) {
-        QLineEdit::dropEvent(event);
-        return;
-    }
     // Qt drops what the event carries: the same drop, carrying the text as it arrives.
     QMimeData data;
     data.setText(arriving);
