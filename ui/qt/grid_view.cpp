@@ -89,6 +89,7 @@ void SetUpHeader(QHeaderView* header) {
 
 // The ordinary cells as a table, and the fixed row and column as its headers.
 class TGridModel : public QAbstractTableModel {
+    Q_OBJECT
 public:
     explicit TGridModel(TGridCells& cells) : cells_(cells) {}
 
@@ -373,3 +374,5 @@ void TGridView::contextMenuEvent(QContextMenuEvent* event) {
     menu->addAction(entry("Select All", QKeySequence::SelectAll), this, &QTableView::selectAll);
     menu->popup(at);
 }
+
+#include "grid_view.moc"
