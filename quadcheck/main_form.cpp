@@ -72,4 +72,5 @@ void TForm1::Button1Click() {
     canvas.Brush.Color = 255;
     canvas.Polygon({analysis.Device.begin(), analysis.Device.end()});
     Image1.SetAccessibleName(PictureName(analysis.Verdict));
+    Announce("Готово: " + PictureName(analysis.Verdict) + ".");
 }

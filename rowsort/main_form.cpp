@@ -27,7 +27,12 @@ void TForm1::FormCreate() {
     Build();
 }
 
-void TForm1::Button1Click() { Build(); }
+void TForm1::Button1Click() {
+    Build();
+    Announce("Построена матрица " + Size() + ".");
+}
+
+std::string TForm1::Size() const { return "N=" + IntToStr(Store.N) + ", M=" + IntToStr(Store.M); }
 
 void TForm1::Build() {
     Store.SetN(StrToInt(Edit1.Text()));
@@ -58,4 +63,5 @@ void TForm1::Button2Click() {
     for (int i = 1; i <= Store.N; ++i)
         for (int j = 1; j <= Store.M; ++j)
             StringGrid2.SetCell(i, j, FloatToStr(Store.B[i][j]));
+    Announce("Упорядоченная матрица заполнена, " + Size() + ".");
 }

@@ -36,4 +36,6 @@ protected:
 
 private:
     void Build();
+    // N and M as the last build stored them, as a screen reader is told them.
+    std::string Size() const;
 };

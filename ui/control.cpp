@@ -5,7 +5,7 @@
 #include <QWidget>
 
 TControl::TControl(TForm& form, QWidget* widget, const TBounds& bounds) : widget_(widget) {
-    widget->setParent(form.Widget());
+    widget->setParent(form.Client());
     widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 

@@ -20,8 +20,8 @@ public:
     void SetAccessibleName(const std::string& name);
 
 protected:
-    // Places widget in form's window at bounds. The window owns it, as Qt's parent, and deletes
-    // it with itself: a control must not outlive its form.
+    // Places widget in form's client area at bounds. The window owns it, as Qt's parent, and
+    // deletes it with itself: a control must not outlive its form.
     TControl(TForm& form, QWidget* widget, const TBounds& bounds);
 
 private:

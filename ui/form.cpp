@@ -3,6 +3,7 @@
 #include "control.h"
 #include "error_report.h"
 #include "errors.h"
+#include "qt/announcement.h"
 #include "qt/error_box.h"
 #include "qt/qt_convert.h"
 #include "qt/window_placement.h"
@@ -25,7 +26,11 @@ TForm::TForm(const TFormLayout& layout)
     : window_(std::make_unique<QMainWindow>()), color_(layout.Color),
       errorReporter_([this](const std::string& title, const std::string& text) {
           ShowErrorBox(title, text, window_.get());
+      }),
+      announcer_([this](const std::string& sentence) {
+          ::Announce(Client(), QString::fromStdString(sentence));
       }) {
+    static_cast<QMainWindow*>(window_.get())->setCentralWidget(new QWidget);
     window_->setWindowTitle(QString::fromStdString(layout.Caption));
     window_->move(layout.Left, layout.Top);
     window_->resize(QSize(layout.Width, layout.Height).shrunkBy(ClassicFrame));
@@ -63,6 +68,8 @@ void TForm::Show() { ShowWholeOnScreen(window_.get(), ClassicFrame); }
 void TForm::Close() { window_->close(); }
 
 std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
+
+QWidget* TForm::Client() const { return static_cast<QMainWindow*>(window_.get())->centralWidget(); }
 
 void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
     const TControl* previous = nullptr;

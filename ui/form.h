@@ -25,6 +25,8 @@ struct TFormLayout {
 
 // Shows an error that escaped a handler: the application title and the report's text.
 using TErrorReporter = std::function<void(const std::string& title, const std::string& text)>;
+// Tells screen readers a sentence.
+using TAnnouncer = std::function<void(const std::string& sentence)>;
 
 class TForm {
 public:
@@ -41,6 +43,7 @@ public:
     void RunHandler(const std::function<void()>& handler);
 
     void SetErrorReporter(TErrorReporter reporter) { errorReporter_ = std::move(reporter); }
+    void SetAnnouncer(TAnnouncer announcer) { announcer_ = std::move(announcer); }
 
     // Shows the window wholly on its screen: at the layout's position where it fits there,
     // else moved the least that makes it fit.
@@ -51,6 +54,11 @@ public:
     // The window's background colour, as the layout gives it.
     TColor Color() const { return color_; }
     QWidget* Widget() const { return window_.get(); }
+    // The window's client area, which holds the controls at their layout positions.
+    QWidget* Client() const;
+
+    // Tells screen readers, without moving the focus, what a press has done, in a sentence.
+    void Announce(const std::string& sentence) const { announcer_(sentence); }
 
 protected:
     virtual void FormCreate() {}
@@ -59,8 +67,10 @@ protected:
     void SetTabOrder(std::initializer_list<const TControl*> controls);
 
 private:
-    // Qt's main window, which screen readers know as a window; the controls are its children.
+    // Qt's main window, which screen readers know as a window; the controls are children of its
+    // central widget.
     std::unique_ptr<QWidget> window_;
     TColor color_;
     TErrorReporter errorReporter_;
+    TAnnouncer announcer_;
 };

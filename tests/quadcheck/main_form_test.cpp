@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <array>
 
 namespace {
@@ -59,6 +61,7 @@ TEST_F(QuadcheckWindow, EveryPressFillsTheSquareNamesItAndDrawsIt) {
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(press);
         Click(form.Button1);
+        EXPECT_EQ(announced, std::vector<std::string>(press, "Готово: квадрат."));
         EXPECT_EQ(Fields(), Square);
         EXPECT_EQ(form.Label9.Caption(), "квадрат");
         EXPECT_EQ(form.Label10.Caption(), "Label10");
@@ -96,6 +99,16 @@ TEST_F(QuadcheckWindow, ScreenReadersNameEachFieldByItsLabelAndThePictureByWhatI
     EXPECT_EQ(Name(picture), "нет рисунка");
     Click(form.Button1);
     EXPECT_EQ(Name(picture), "квадрат");
+}
+
+// A paste a field refuses is told beside it, over none of the other fields or the button.
+TEST_F(QuadcheckWindow, ARefusedPasteIsToldBesideItsFieldOverNoOtherControl) {
+    for (const TEdit* field : {&form.Edit1, &form.Edit2, &form.Edit3, &form.Edit4, &form.Edit5,
+                               &form.Edit6, &form.Edit7, &form.Edit8}) {
+        SCOPED_TRACE(field->Widget()->accessibleName().toStdString());
+        EXPECT_EQ(PasteInto(*field, "1\n2"), "Not inserted: a field holds one line.");
+        ExpectNoticeBeside(form, *field);
+    }
 }
 
 TEST_F(QuadcheckWindow, TabWalksTheEightFieldsAndTheButton) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTableView>
 #include <QWidget>
 
@@ -51,10 +53,34 @@ TEST_F(RowsortWindow, StartsWithTheFirstMatrixAndOrdersIt) {
 TEST_F(RowsortWindow, SecondBuildShowsTheNextMatrixAndEmptiesTheOrderedOne) {
     Click(form.Button2);
     Click(form.Button1);
+    EXPECT_EQ(announced, (std::vector<std::string>{"Упорядоченная матрица заполнена, N=3, M=3.",
+                                                   "Построена матрица N=3, M=3."}));
     EXPECT_EQ(GridRows(form.StringGrid1, 3, 3),
               (TCells{{"4", "0", "2"}, {"0", "8", "9"}, {"4", "0", "3"}}));
     EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), (TCells{{"", "", ""}, {"", "", ""}, {"", "", ""}}));
     EXPECT_EQ(Order(), (TCells{{"0", "8", "9"}, {"4", "0", "2"}, {"4", "0", "3"}}));
+}
+
+// A paste a field or a cell refuses is told beside it, over none of the other controls.
+TEST_F(RowsortWindow, ARefusedPasteIsToldBesideItsControlOverNoOther) {
+    for (const TEdit* field : {&form.Edit1, &form.Edit2}) {
+        SCOPED_TRACE(field->Widget()->accessibleName().toStdString());
+        EXPECT_EQ(PasteInto(*field, "1\n2"), "Not inserted: a field holds one line.");
+        ExpectNoticeBeside(form, *field);
+    }
+    for (const TStringGrid* grid : {&form.StringGrid1, &form.StringGrid2}) {
+        for (const int cell : {1, 3}) {
+            SCOPED_TRACE(grid->Widget()->accessibleName().toStdString() + " cell " +
+                         std::to_string(cell));
+            QGuiApplication::clipboard()->setText("1\r2");
+            FocusCell(*grid, cell, cell);
+            PressKey(*grid, Qt::Key_F2);
+            PressKey(*grid, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(ShownNotice(), "Not inserted: a field holds one line.");
+            ExpectNoticeBeside(form, *grid);
+            PressKey(*grid, Qt::Key_Escape);
+        }
+    }
 }
 
 TEST_F(RowsortWindow, TypedValuesTakePartAndShowInDisplayForm) {

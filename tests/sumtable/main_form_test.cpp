@@ -36,6 +36,8 @@ TEST_F(SumtableWindow, StartsReadyAndEachPressAppendsTheElevenLines) {
     ASSERT_EQ(form.Memo1.Lines.Count(), 11);
     EXPECT_EQ(form.Memo1.Lines[0], FirstLine);
     EXPECT_EQ(form.Memo1.Lines[10], LastLine);
+    EXPECT_EQ(announced, std::vector<std::string>{
+                             "Добавлено строк: 11. Последняя: " + std::string(LastLine) + "."});
 
     Click(form.Button1);
     ASSERT_EQ(form.Memo1.Lines.Count(), 22);
@@ -112,6 +114,26 @@ TEST_F(SumtableWindow, ANumberPastedWithTheLineBreakOfATerminalOrASpreadsheetRea
     // Two line breaks leave a second line, which a field does not hold: the paste is refused.
     EXPECT_EQ(PasteInto(form.Edit1, "0,5\n\n"), "Not inserted: a field holds one line.");
     EXPECT_EQ(form.Edit1.Text(), "0,1");
+}
+
+// A press that adds nothing says so; one that fails says nothing, and the error box speaks.
+TEST_F(SumtableWindow, APressTellsScreenReadersHowManyLinesItAdded) {
+    Run("2", "1");
+    Run("0", "1");
+    EXPECT_EQ(announced, std::vector<std::string>{"Добавлено строк: 0."});
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{"Floating point division by zero."});
+}
+
+// A paste a field or the text box refuses is told beside it, over none of the other controls.
+TEST_F(SumtableWindow, ARefusedPasteIsToldBesideItsControlOverNoOther) {
+    for (const TEdit* field : {&form.Edit1, &form.Edit2}) {
+        SCOPED_TRACE(field->Widget()->accessibleName().toStdString());
+        EXPECT_EQ(PasteInto(*field, "1\n2"), "Not inserted: a field holds one line.");
+        ExpectNoticeBeside(form, *field);
+    }
+    EXPECT_EQ(PasteInto(form.Memo1, std::string(TextLimit + 1, '7')),
+              "Not inserted: a line would be longer than 32767 characters.");
+    ExpectNoticeBeside(form, form.Memo1);
 }
 
 TEST_F(SumtableWindow, ScreenReadersNameEachFieldByItsLabel) {

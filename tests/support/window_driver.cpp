@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "edit.h"
+#include "qt/notice.h"
 #include "string_grid.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QMimeData>
 #include <QTableView>
 #include <QTest>
-#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -166,8 +166,42 @@ std::string PasteIntoCell(const TStringGrid& grid, int col, int row, const std::
     return notice;
 }
 
+namespace {
+
+const TNotice* NoticeOnShow() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        for (const TNotice* notice : window->findChildren<TNotice*>()) {
+            if (notice->isVisible())
+                return notice;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::string ShownNotice() {
-    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    const TNotice* notice = NoticeOnShow();
+    return notice ? notice->text().toStdString() : std::string();
+}
+
+void ExpectNoticeBeside(const TForm& form, const TControl& control) {
+    const TNotice* notice = NoticeOnShow();
+    ASSERT_NE(notice, nullptr);
+    const QWidget* client = form.Client();
+    ASSERT_EQ(notice->parentWidget(), client);
+    const QRect place = notice->geometry();
+    EXPECT_TRUE(client->rect().contains(place)) << "inside the window";
+    const QRect beside = control.Widget()->geometry();
+    const bool across = place.top() <= beside.bottom() && beside.top() <= place.bottom();
+    const bool down = place.left() <= beside.right() && beside.left() <= place.right();
+    EXPECT_TRUE(across || down) << "level with the control";
+    for (const QWidget* other : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other->isVisible() && other->focusPolicy() != Qt::NoFocus) {
+            EXPECT_FALSE(other->geometry().intersects(place))
+                << other->metaObject()->className() << " at " << other->x() << "," << other->y();
+        }
+    }
 }
 
 void ExpectTabCycle(const std::vector<const TControl*>& order) {

@@ -36,17 +36,20 @@ struct TErrorRecorder {
 // Shows the form and makes it the active window, as a user sees it.
 void ShowActive(TForm& form);
 
-// A fixture holding a program's window as it stands after start-up, its error reports recorded.
+// A fixture holding a program's window as it stands after start-up, its error reports and what
+// it tells screen readers recorded.
 template <class TMainForm> class TOpenWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         form.SetErrorReporter(errors.Reporter());
+        form.SetAnnouncer([this](const std::string& sentence) { announced.push_back(sentence); });
         form.RunCreationHandler();
         ShowActive(form);
     }
 
     TMainForm form;
     TErrorRecorder errors;
+    std::vector<std::string> announced;
 };
 // The same with "," as the decimal separator, as under a Russian locale.
 template <class TMainForm> class TOpenWindowWithComma : public TOpenWindow<TMainForm> {
@@ -70,8 +73,11 @@ std::string PasteInto(const TControl& edit, const std::string& bytes);
 // The same into an ordinary cell of a grid: F2, Ctrl+A, Ctrl+V, then Enter once the notice, if
 // any, has been read.
 std::string PasteIntoCell(const TStringGrid& grid, int col, int row, const std::string& bytes);
-// The text of the tool tip on show, "" when none is.
+// The text of the notice on show in a window, "" when none is.
 std::string ShownNotice();
+// Expects a notice on show in form's window beside control (level with it across or down), inside
+// the window's client area and over none of its controls that take input.
+void ExpectNoticeBeside(const TForm& form, const TControl& control);
 
 // Qt's limit of a line edit's text, in UTF-16 code units; a field or cell refuses a longer
 // insertion whole.

@@ -1,5 +1,6 @@
 // Errors escaping a handler: caught in ui/, shown as the error report, the window carries on.
 #include "qt/error_box.h"
+#include "qt/text_rules.h"
 #include "test_form.h"
 #include "window_driver.h"
 
@@ -66,8 +67,7 @@ TEST(ErrorReport, ReportsAnyErrorIncludingOnesFromTheCreationHandler) {
 }
 
 // The real box: modal, critical icon, the text, one OK button; Ctrl+C copies title and text. A
-// screen reader finds an alert named by the title, with the message as its description and as
-// the label in it.
+// screen reader finds an alert named by the title, with the message once, as the label in it.
 TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
     TTestForm form;
     ShowActive(form);
@@ -82,8 +82,7 @@ TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
         EXPECT_EQ(alert->text(QAccessible::Name), "ui_tests");
-        EXPECT_EQ(alert->text(QAccessible::Description),
-                  "'x' is not a valid floating point value.");
+        EXPECT_EQ(alert->text(QAccessible::Description), "");
         QAccessibleInterface* message =
             QAccessible::queryAccessibleInterface(box->findChild<QPlainTextEdit*>());
         ASSERT_NE(message, nullptr);
@@ -106,10 +105,11 @@ TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter pressed OK";
 }
 
-// A megabyte-long message: the box fits on the screen, shows the start and the end, and Ctrl+C
-// copies the whole message.
-TEST(ErrorBox, AMegabyteMessageFitsOnTheScreenAndCopiesWhole) {
-    const std::string message = "'" + std::string(1 << 20, '7') + "' is not a valid integer value.";
+// The longest message a field can bring about: a field's 32,767 characters that are not a
+// number. The box fits on the screen, shows the whole message, and Ctrl+C copies it.
+TEST(ErrorBox, TheLongestMessageAFieldCanCauseFitsOnTheScreenWhole) {
+    const std::string message =
+        "'" + std::string(MaxLength, '7') + "' is not a valid integer value.";
     bool inspected = false;
     QTimer::singleShot(0, [&] {
         auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
@@ -118,9 +118,7 @@ TEST(ErrorBox, AMegabyteMessageFitsOnTheScreenAndCopiesWhole) {
         const QRect screen = box->screen()->availableGeometry();
         EXPECT_LE(box->width(), screen.width());
         EXPECT_LE(box->height(), screen.height());
-        const QString shown = box->findChild<QPlainTextEdit*>()->toPlainText();
-        EXPECT_TRUE(shown.startsWith("'7777"));
-        EXPECT_TRUE(shown.endsWith("7' is not a valid integer value."));
+        EXPECT_EQ(box->findChild<QPlainTextEdit*>()->toPlainText().toStdString(), message);
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "ui_tests\n\n" + message + "\n");
         box->accept();
@@ -129,7 +127,6 @@ TEST(ErrorBox, AMegabyteMessageFitsOnTheScreenAndCopiesWhole) {
     EXPECT_TRUE(inspected);
 }
 
-// With two windows open, the box of a press that failed in the one behind opens over that one.
 TEST(ErrorBox, OpensCentredOverTheWindowWhosePressFailed) {
     TTestForm failing, active;
     failing.Widget()->move(20, 20);
@@ -150,39 +147,6 @@ TEST(ErrorBox, OpensCentredOverTheWindowWhosePressFailed) {
     failing.OnButton1 = [] { throw TConvertError("'x' is not a valid integer value"); };
     Click(failing.Button1);
     EXPECT_TRUE(inspected);
-}
-
-// The box shows the start and the end of a megabyte-long message; the cuts fall between the
-// characters a user sees, so no half of one shows as a replacement mark.
-TEST(ErrorBox, AShortenedMessageIsCutBetweenCharacters) {
-    const struct {
-        const char* Name;
-        QString Lead; // the text before the repeated character
-        QString Character;
-    } cases[] = {
-        {"emoji, each a surrogate pair", "'", QString::fromUtf8("\U0001F600")},
-        {"letters with a combining accent", "'", QString::fromUtf8("e\u0301")},
-        {"flags, cut inside a surrogate pair", "'", QString::fromUtf8("\U0001F1F7\U0001F1FA")},
-        {"flags, cut between the two of a pair", "'x", QString::fromUtf8("\U0001F1F7\U0001F1FA")},
-        {"emoji joined by zero-width joiners", "'",
-         QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467")},
-    };
-    const QString end = "' is not a valid integer value.";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const qsizetype width = c.Character.size();
-        const QString message = c.Lead + c.Character.repeated((1 << 20) / width) + end;
-        const TErrorBox box("ui_tests", message, nullptr);
-        const QStringList parts = box.ShownText().split(QString(" \u2026 "));
-        ASSERT_EQ(parts.size(), 2);
-        const QString& head = parts[0];
-        const QString& tail = parts[1];
-        ASSERT_TRUE(message.startsWith(head) && message.endsWith(tail));
-        ASSERT_GT(head.size(), c.Lead.size());
-        ASSERT_GT(tail.size(), end.size());
-        EXPECT_EQ((head.size() - c.Lead.size()) % width, 0) << "the head ends after a whole one";
-        EXPECT_EQ((tail.size() - end.size()) % width, 0) << "the tail starts with a whole one";
-    }
 }
 
 } // namespace

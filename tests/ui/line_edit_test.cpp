@@ -1,6 +1,7 @@
 // The line edit of every field and cell: Qt's own, holding up to 32,767 characters. Whichever way
 // a longer text comes, it is refused whole, the text stays as it was, and the user is told.
 #include "qt/application_setup.h"
+#include "qt/notice.h"
 #include "test_form.h"
 #include "window_driver.h"
 
@@ -80,19 +81,12 @@ const std::vector<TInsertion> Insertions = [] {
     return all;
 }();
 
-// The visible tool-tip window, where the notice is shown; null when there is none.
-QWidget* NoticeWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowType() == Qt::ToolTip)
-            return widget;
-    }
-    return nullptr;
-}
-
-// Takes a notice down at once, where Qt would fade it out.
+// Takes a notice down at once, as the next key pressed in the window would.
 void HideNotice() {
-    if (QWidget* notice = NoticeWindow())
-        notice->hide();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (TNotice* notice : window->findChildren<TNotice*>())
+            notice->hide();
+    }
 }
 
 class LineEdit : public ::testing::Test {
@@ -262,13 +256,7 @@ TEST_F(LineEdit, UndoPassesOverARefusedPasteToTheEditBeforeIt) {
 TEST_F(LineEdit, TheNoticeCoversNoFieldOfTheWindow) {
     QLineEdit* edit = Field("12");
     PasteWithKeys(edit, "3\n4", Qt::Key_V, Qt::ControlModifier);
-    const QWidget* notice = NoticeWindow();
-    ASSERT_NE(notice, nullptr);
-    for (QWidget* control : {form.Edit1.Widget(), form.Memo1.Widget(), form.Grid1.Widget()}) {
-        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
-        EXPECT_FALSE(notice->frameGeometry().intersects(onScreen))
-            << control->metaObject()->className();
-    }
+    ExpectNoticeBeside(form, form.Edit1);
 }
 
 // The notices' Russian is that of ui/translations/numwin_ru.ts; any other language has English.

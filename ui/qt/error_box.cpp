@@ -1,7 +1,7 @@
 #include "qt/error_box.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "qt/accessibility.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -12,42 +12,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int MessageWidth = 420;
-// Longer messages show their start and end; laying out a megabyte would keep the box from
-// appearing for many seconds. Ctrl+C still copies the whole message.
-constexpr qsizetype ShownHead = 1500;
-constexpr qsizetype ShownTail = 300;
-
-// The cuts fall between characters as the user sees them, never inside one: not between the
-// halves of a surrogate pair, nor before a combining mark, nor inside a flag or an emoji sequence.
-QString ShownText(const QString& text) {
-    if (text.size() <= ShownHead + ShownTail)
-        return text;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    characters.setPosition(ShownHead);
-    const qsizetype headEnd =
-        characters.isAtBoundary() ? ShownHead : characters.toPreviousBoundary();
-    characters.setPosition(text.size() - ShownTail);
-    const qsizetype tailStart =
-        characters.isAtBoundary() ? characters.position() : characters.toNextBoundary();
-    return text.left(headEnd) + QString(" \u2026 ") + text.mid(tailStart);
-}
-
-// What a screen reader finds in the box: an alert, named by its title, with the message as its
-// description, and in it the message as a label, as in Qt's own message box.
-QAccessibleInterface* ErrorBoxAccessible(const QString&, QObject* object) {
-    if (auto* box = qobject_cast<TErrorBox*>(object))
-        return new QAccessibleWidget(box, QAccessible::AlertMessage);
-    auto* view = qobject_cast<QPlainTextEdit*>(object);
-    if (view && qobject_cast<TErrorBox*>(view->parent()))
-        return new QAccessibleWidget(view, QAccessible::StaticText);
-    return nullptr;
-}
 
 // The message as a label would show it, but able to break long words and to scroll.
 QPlainTextEdit* NewMessageView(const QString& text, QWidget* parent) {
@@ -79,10 +48,10 @@ int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
 } // namespace
 
 TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
-    : QDialog(parent), text_(text), shownText_(::ShownText(text)) {
-    // Screen readers learn of the box through its own factory, installed with the first box.
-    [[maybe_unused]] static const bool accessible =
-        (QAccessible::installFactory(ErrorBoxAccessible), true);
+    : QDialog(parent), text_(text) {
+    // Screen readers know the box as an alert named by its title; they read the message once,
+    // as the label in it.
+    InstallAccessibility();
     setWindowTitle(title);
 
     auto* icon = new QLabel(this);
@@ -92,9 +61,8 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
                         .pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    QPlainTextEdit* message = NewMessageView(shownText_, this);
-    message->setAccessibleName(shownText_);
-    setAccessibleDescription(shownText_);
+    QPlainTextEdit* message = NewMessageView(text, this);
+    message->setAccessibleName(text);
     message->setFixedWidth(MessageWidth);
     message->setFixedHeight(MessageHeight(message, this));
 

@@ -1,7 +1,7 @@
 // Internal to ui/: the error report's box, modal, with the critical icon, the message, one OK
 // button and the application title. The message wraps, anywhere if it must, and scrolls when it
-// is taller than the box may grow; a message too long to lay out quickly shows its start and its
-// end. Ctrl+C copies the title and the whole message. Screen readers announce it as an alert.
+// is taller than the box may grow. Ctrl+C copies the title and the message. Screen readers
+// announce it as an alert.
 #pragma once
 
 #include <QDialog>
@@ -13,15 +13,11 @@ class TErrorBox : public QDialog {
 public:
     TErrorBox(const QString& title, const QString& text, QWidget* parent);
 
-    // The message as the box shows it.
-    QString ShownText() const { return shownText_; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString text_;
-    QString shownText_;
 };
 
 // Shows the box centred on the window over, and on that window's screen, and waits until it is

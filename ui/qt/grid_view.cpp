@@ -290,7 +290,7 @@ void TGridView::PasteRows(const QString& text, QWidget* editor) {
         widest = std::max(widest, values.size());
         for (const QString& value : values) {
             if (const TRefusal why = RefusalOf(value); why != TRefusal::None) {
-                TellRefused(viewport(), visualRect(start).bottomLeft(), why);
+                TellRefused(viewport(), visualRect(start), why);
                 return;
             }
         }

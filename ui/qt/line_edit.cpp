@@ -1,5 +1,7 @@
 #include "qt/line_edit.h"
 
+#include "qt/accessibility.h"
+
 #include <QAccessible>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -68,6 +70,7 @@ private:
 };
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
+    InstallAccessibility();
     // Qt tells screen readers of an insertion whole, then cuts it to the maximum length before
     // the validator sees it. Without a cut, the text the validator refuses is the one screen
     // readers were told of, and the refusal can take back exactly that.
@@ -171,4 +174,19 @@ void TLineEdit::dropEvent(QDropEvent* event) {
     event->setAccepted(trimmed.isAccepted());
 }
 
-void TLineEdit::TellRefused(TRefusal why) { ::TellRefused(this, QPoint(0, height()), why); }
+void TLineEdit::TellRefused(TRefusal why) { ::TellRefused(this, rect(), why); }
+
+QRect TLineEdit::CharacterRect(int offset) const {
+    const QString text = this->text();
+    if (offset < 0 || offset >= text.size())
+        return {};
+    // Measured from the caret, which Qt places with the text scrolled as it is drawn.
+    const QFontMetrics metrics = fontMetrics();
+    const QRect caret = cursorRect();
+    const int position = cursorPosition();
+    const int x =
+        offset >= position
+            ? caret.center().x() + metrics.horizontalAdvance(text.mid(position, offset - position))
+            : caret.center().x() - metrics.horizontalAdvance(text.mid(offset, position - offset));
+    return {x, caret.top(), metrics.horizontalAdvance(text.at(offset)), caret.height()};
+}

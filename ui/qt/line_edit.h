@@ -25,6 +25,9 @@ public:
     using TPasteTaker = std::function<bool(const QString& text)>;
     void SetPasteTaker(TPasteTaker taker) { pasteTaker_ = std::move(taker); }
 
+    // Where the character at offset is drawn, in the field's coordinates; null past the text.
+    QRect CharacterRect(int offset) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -107,7 +107,10 @@ bool TTextBox::WouldOverflow(const QTextCursor& cursor, const QString& text) con
 }
 
 void TTextBox::TellRefused(const QTextCursor& at, TRefusal why) {
-    ::TellRefused(this, viewport()->mapToParent(cursorRect(at).bottomLeft()), why);
+    // Level with the line of the caret, across the whole box.
+    const QRect line = cursorRect(at);
+    ::TellRefused(
+        this, QRect(0, viewport()->mapToParent(line.topLeft()).y(), width(), line.height()), why);
 }
 
 bool TTextBox::HasOverlongLine(int from, int to) const {

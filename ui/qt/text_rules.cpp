@@ -1,9 +1,10 @@
 #include "qt/text_rules.h"
 
+#include "qt/announcement.h"
+#include "qt/notice.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QToolTip>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -47,30 +48,13 @@ QString Notice(TRefusal why) {
     return why == TRefusal::SeveralLines ? notice : notice.arg(MaxLength);
 }
 
-// Shows notice under the window, level with the point at of widget, so that it covers none of
-// the window's fields; Qt keeps a tool tip inside the screen.
-void ShowNotice(QWidget* widget, QPoint at, const QString& notice) {
-    const QPoint point(widget->mapToGlobal(at).x(), widget->window()->frameGeometry().bottom());
-    QToolTip::showText(point, notice, widget);
-}
-
 } // namespace
 
-void TellRefused(QWidget* widget, QPoint at, TRefusal why) {
+void TellRefused(QWidget* widget, const QRect& near, TRefusal why) {
     QApplication::beep();
     const QString notice = Notice(why);
-    ShowNotice(widget, at, notice);
-    // Pasted from the context menu, the text arrives before the window has the keyboard focus
-    // back from the menu, and the focus coming back takes a tool tip down at once: the notice
-    // is shown again then.
-    if (QGuiApplication::focusWindow() != widget->window()->windowHandle())
-        QObject::connect(
-            qApp, &QGuiApplication::focusWindowChanged, widget,
-            [widget, at, notice](QWindow* focused) {
-                if (focused == widget->window()->windowHandle())
-                    ShowNotice(widget, at, notice);
-            },
-            Qt::SingleShotConnection);
+    TNotice::Show(widget, near, notice);
+    Announce(widget, notice);
 }
 
 bool OpenedContextMenuByKey(QWidget* widget, QKeyEvent* event, QPoint at) {

@@ -3,12 +3,13 @@
 // A field, a grid cell and a line of the text box hold up to 32,767 characters, and a field or
 // cell holds one line. An insertion that would break a rule is refused whole, never cut, so a
 // number text is never cut on its way to a conversion: the control stays as it was and the user
-// is told beside it, with the platform's beep, in the user's language. A paste that ends in
+// is told in a notice beside it, in the user's language, which screen readers speak too, and by
+// the platform's beep where it has one (Qt's Wayland platform has none). A paste that ends in
 // exactly one line break, as copies from a terminal or a spreadsheet cell do, arrives without it,
 // whichever way it comes (keys, context menu, middle click, drop).
 #pragma once
 
-#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QKeyEvent;
@@ -37,9 +38,9 @@ bool HasLineBreak(QStringView text);
 // Why a field or cell refuses to hold text: longer than MaxLength, or more than one line.
 TRefusal RefusalOf(QStringView text);
 
-// Beeps and tells the user under widget's window, level with the point at in widget, that an
-// edit was refused, and why.
-void TellRefused(QWidget* widget, QPoint at, TRefusal why);
+// Beeps and tells the user next to the rectangle near of widget (in its coordinates) that an edit
+// was refused, and why.
+void TellRefused(QWidget* widget, const QRect& near, TRefusal why);
 
 // Opens widget's context menu at the point at in it when event is Shift+F10, which is the
 // Menu key's other name by convention (Qt itself opens the menu on the Menu key), and says

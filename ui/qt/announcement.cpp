@@ -1,0 +1,24 @@
+#include "qt/announcement.h"
+
+#include "qt/accessibility.h"
+
+#include <QAccessible>
+
+void Announce(QWidget* from, const QString& sentence) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(from, sentence);
+    QAccessible::updateAccessibility(&event);
+#else
+    QWidget* window = from->window();
+    auto* notification = window->findChild<TAnnouncement*>();
+    if (!notification) {
+        InstallAccessibility();
+        notification = new TAnnouncement(window);
+        notification->setGeometry(0, 0, 0, 0);
+        notification->setFocusPolicy(Qt::NoFocus);
+    }
+    notification->hide();
+    notification->setAccessibleName(sentence);
+    notification->show();
+#endif
+}
