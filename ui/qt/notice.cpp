@@ -127,7 +127,12 @@ TNotice::TNotice(QWidget* client) : QLabel(client) {
     timer_.setSingleShot(true);
     timer_.setInterval(ShownMs);
     connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
-    connect(qApp, &QApplication::focusChanged, this, &QWidget::hide);
+    // The focus moving between the window's controls; not the window losing or gaining it, as
+    // it does while a context menu is open or a desktop changes its keyboard.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        if (from && to && to->window() == window())
+            hide();
+    });
     qApp->installEventFilter(this);
 }
 

@@ -8,7 +8,8 @@
 // buttons), on the side of the control nearest to it that has room; it may cover a label or the
 // picture for as long as it lasts, and a button where the fields leave no other room. It lets the
 // mouse through, and goes when the user next does something in the window (a key, a button, a
-// context menu, an input method, a drop), when the focus moves, or after ShownMs.
+// context menu, an input method, a drop), when the focus moves to another of its controls, or
+// after ShownMs.
 #pragma once
 
 #include <QLabel>
