@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds common/, the three computing cores and their tests for other Debian processors,
-# runs those tests (under qemu-user; i386 runs as it is), and checks that the cross-processor
-# program prints the same bytes on each as on this amd64 machine, whose build is given.
+# runs those tests under qemu-user, and checks that the cross-processor program prints the same
+# bytes on each as on this amd64 machine, whose build is given. i386 runs under qemu too, never
+# as it is: an amd64 kernel may refuse 32-bit programs (some virtual machines do).
 #
 #   check_cross.sh [AMD64_BUILD_DIR [ARCH...]]      (default: build/; arm64 armhf i386 s390x ppc64el)
 #
@@ -83,14 +84,13 @@ for arch in "${arches[@]}"; do
     built=$SECONDS
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
     prefix=${options#-DNUMWIN_CROSS_SYSROOT=} # qemu's C library, as in cmake/debian-cross.cmake
-    case $arch in
-    i386) run=() ;;
-    arm64) run=(qemu-aarch64-static -L "${prefix:-/}") ;;
-    armhf) run=(qemu-arm-static -L "${prefix:-/}") ;;
-    s390x) run=(qemu-s390x-static -L "${prefix:-/}") ;;
-    ppc64el) run=(qemu-ppc64le-static -L "${prefix:-/}") ;;
+    case $arch in # qemu's name for the processor
+    arm64) cpu=aarch64 ;;
+    armhf) cpu=arm ;;
+    ppc64el) cpu=ppc64le ;;
+    *) cpu=$arch ;;
     esac
-    "${run[@]}" "$dir"/bin/result_bits > "$dir/result_bits.$arch"
+    "qemu-$cpu-static" -L "${prefix:-/}" "$dir"/bin/result_bits > "$dir/result_bits.$arch"
     cmp "$native/result_bits.amd64" "$dir/result_bits.$arch"
     echo "$arch: build $((built - start)) s, tests and result_bits $((SECONDS - built)) s;" \
         "all $(wc -l < "$dir/result_bits.$arch") result lines the same as amd64's"
