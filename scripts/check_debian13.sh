@@ -52,8 +52,9 @@ $sudo mount -t sysfs sys "$root/sys"
 $sudo mount --rbind /dev "$root/dev"
 $sudo mount --make-rslave "$root/dev"
 
+# CI passes through, so that the test command there is as strict as here.
 $sudo chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI="$CI"} \
     NUMWIN_SKIP_CROSS=1 NUMWIN_SKIP_PACKAGE=1 \
     bash -c 'cd /numwin && bash scripts/test.sh'
 echo "Debian 13 leg passed in $(($(date +%s) - start)) s."
