@@ -5,7 +5,8 @@
 #
 # Libraries come from the multiarch :ARCH packages, or, where apt cannot install those beside the
 # host's own, from the packages unpacked into NUMWIN_CROSS_SYSROOT. Tests run under qemu-user,
-# which ctest and gtest_discover_tests call through the emulator below; i386 runs as it is.
+# which ctest and gtest_discover_tests call through the emulator below. i386 too: an amd64 kernel
+# may refuse 32-bit programs (some virtual machines do), so it is never run as it is.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES NUMWIN_CROSS_ARCH NUMWIN_CROSS_SYSROOT)
 
 set(numwin_triplet_arm64 aarch64-linux-gnu)
@@ -20,6 +21,7 @@ set(numwin_processor_s390x s390x)
 set(numwin_processor_ppc64el ppc64le)
 set(numwin_qemu_arm64 qemu-aarch64-static)
 set(numwin_qemu_armhf qemu-arm-static)
+set(numwin_qemu_i386 qemu-i386-static)
 set(numwin_qemu_s390x qemu-s390x-static)
 set(numwin_qemu_ppc64el qemu-ppc64le-static)
 
@@ -48,9 +50,7 @@ set(qemu_prefix /)
 if(NUMWIN_CROSS_SYSROOT)
     set(qemu_prefix "${NUMWIN_CROSS_SYSROOT}")
 endif()
-if(DEFINED numwin_qemu_${arch})
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${numwin_qemu_${arch}} -L ${qemu_prefix})
-endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${numwin_qemu_${arch}} -L ${qemu_prefix})
 
 # Headers and libraries from the :ARCH packages (or the sysroot), programs from the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${compiler_triplet})

@@ -9,15 +9,24 @@ cd "$(dirname "$0")/.."
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+# /var/tmp, not /tmp: the system and its builds take about 4 GB, more than a /tmp in memory may
+# hold. Said before anything is installed or made, not when the disk fills half-way.
+need_kb=$((4 * 1024 * 1024))
+free_kb=$(df -Pk /var/tmp | awk 'NR == 2 { print $4 }')
+if [ "$free_kb" -lt "$need_kb" ]; then
+    echo "check_debian13: the Debian 13 system and its builds need about 4 GB free under" \
+        "/var/tmp; $((free_kb / 1024)) MB are free there" >&2
+    exit 1
+fi
+
+apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 if ! command -v mmdebstrap >/dev/null; then
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends mmdebstrap
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends mmdebstrap
 fi
 
 mirror=${NUMWIN_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${NUMWIN_DEBIAN_SECURITY:-http://deb.debian.org/debian-security}
-# /var/tmp, not /tmp: the system and its builds take a few gigabytes, more than a /tmp in memory
-# may hold.
 work=$(mktemp -d /var/tmp/numwin-debian13.XXXXXX)
 root=$work/root
 mounts=(proc sys dev)
@@ -52,8 +61,9 @@ $sudo mount -t sysfs sys "$root/sys"
 $sudo mount --rbind /dev "$root/dev"
 $sudo mount --make-rslave "$root/dev"
 
+# CI passes through, so that the test command there is as strict as here.
 $sudo chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI="$CI"} \
     NUMWIN_SKIP_CROSS=1 NUMWIN_SKIP_PACKAGE=1 \
     bash -c 'cd /numwin && bash scripts/test.sh'
 echo "Debian 13 leg passed in $(($(date +%s) - start)) s."

@@ -2,7 +2,7 @@
 # Builds everything and runs every test: the C++ files' layout, the sanitized build with its short
 # fuzz runs, the cores on five other processors beside amd64, the Debian package built and
 # checked in a clean Debian 13 system, then the ordinary build's whole suite, whose summary ends
-# the output.
+# the output (followed by the processors the cross check left out, if any).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,13 +11,25 @@ bash scripts/check_format.sh
 cmake -S . -B build -DNUMWIN_WERROR=ON -DBUILD_TESTING=ON
 cmake --build build --parallel "$(nproc)"
 bash scripts/check_sanitized.sh
-# The cores on arm64, armhf, i386, s390x and ppc64el beside amd64, so only on an amd64 host.
+# The cores on arm64, armhf, i386, s390x and ppc64el beside amd64, so only on an amd64 machine;
+# a processor whose packages the mirror cannot serve is left out, and named again at the end.
 # NUMWIN_SKIP_CROSS=1 and NUMWIN_SKIP_PACKAGE=1 leave out those two checks (as the Debian 13 leg
-# of .ci/run does).
-if [ "${NUMWIN_SKIP_CROSS:-0}" != 1 ] && [ "$(dpkg --print-architecture)" = amd64 ]; then
-    bash scripts/check_cross.sh build
+# of .ci/run does). With CI=true nothing is left out but by those two.
+rm -f build/cross_left_out
+if [ "${NUMWIN_SKIP_CROSS:-0}" != 1 ]; then
+    machine=$(dpkg --print-architecture)
+    if [ "$machine" = amd64 ]; then
+        bash scripts/check_cross.sh build
+    else
+        echo "the cross-processor check compares with amd64: left out on $machine" |
+            tee build/cross_left_out >&2
+        [ "${CI:-}" != true ] || exit 1
+    fi
 fi
 if [ "${NUMWIN_SKIP_PACKAGE:-0}" != 1 ]; then
     bash scripts/check_package.sh
 fi
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+if [ -s build/cross_left_out ]; then
+    cat build/cross_left_out >&2
+fi

@@ -36,7 +36,8 @@ ends() {
     [ "$(cat "$work/err")" = "$err" ] || fail "$case: wrote «$(cat "$work/err")» on standard error, expected «$err»"
 }
 
-# starts CASE [VAR=VALUE...] -- ARGUMENTS...: the program is still running a second later.
+# starts CASE [VAR=VALUE...] -- ARGUMENTS...: the program gets through its start and waits for
+# input, still running.
 starts() {
     local case=$1
     shift
@@ -45,8 +46,8 @@ starts() {
     shift
     env "${settings[@]}" "$program" "$@" >/dev/null 2>"$work/err" &
     local app=$!
-    sleep 1
-    kill -0 $app 2>/dev/null || fail "$case: ended at once: $(cat "$work/err")"
+    wait_for "$case: the program to wait for input or end" 30 ended_or_waiting $app
+    running $app || fail "$case: ended at once: $(cat "$work/err")"
     kill $app
     wait $app 2>/dev/null || true
 }

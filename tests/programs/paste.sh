@@ -25,50 +25,71 @@ sumtable) at=(166 163) ;;
 *) fail "no place to paste in" ;;
 esac
 
-start_xvfb
-start_program "$program"
-x=$((left + at[0])) y=$((top + at[1]))
+# The program's windows on show, one id a line: those it opened with, and a menu or a notice.
+shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | sort; }
+no_notice() { [ "$(shown_windows)" = "$main_windows" ]; }
+notice_shown() { shown_windows | grep -qvxF "$main_windows"; }
+# Whether a window shows that did not before the context menu was asked for: sets menu.
+menu_shown() {
+    menu=$(shown_windows | grep -vxF "$before_menu" | head -n 1)
+    [ -n "$menu" ]
+}
+menu_closed() { ! shown_windows | grep -qx "$menu"; }
 
-# Opens the place for typing: a click, and for a cell a double click that opens its editor.
-open_place() {
+# Whether the primary selection or the clipboard holds exactly the bytes of FILE.
+selection_holds() { # primary|clipboard FILE
+    xclip -o -selection "$1" >"$work/selection" 2>/dev/null && cmp -s "$work/selection" "$2"
+}
+# Offers the file's bytes as the X selection (primary) or the clipboard, as another program does.
+offer() { # primary|clipboard FILE
+    xclip -selection "$1" -i "$2"
+    wait_for "xclip to offer ${2##*/} as the $1 selection" 10 selection_holds "$1" "$2"
+}
+# Whether the clipboard holds something other than the marker: what the program copied.
+copied() {
+    xclip -o -selection clipboard >"$work/got" 2>/dev/null && ! cmp -s "$work/got" "$work/marker"
+}
+# Leaves the whole text of the place in $work/got, through the clipboard: a marker is offered
+# there first, so that the text the program copies is told from what was there before, and
+# once it is there the program has done every key and click sent before.
+read_place() {
+    offer clipboard "$work/marker"
+    xdotool key ctrl+a ctrl+c
+    wait_for "$name to copy the text of the place (an empty place copies nothing)" 10 copied
+}
+# Whether the place holds what the file says.
+holds() { # FILE
+    read_place
+    cmp -s "$work/got" "$1"
+}
+# Opens the place for typing (a click, and for a cell a double click that opens its editor) and
+# empties it, leaving the caret in it. A digit typed there is read back alone before it is taken
+# away again: the place is open and empty, and the program has taken the selection (primary) for
+# the text Ctrl+A selected before anything else is offered there.
+clear_place() {
     if [ "$name" = rowsort ]; then
         xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
     else
         xdotool mousemove "$x" "$y" click 1
     fi
-    sleep 0.3
-}
-# The whole text of the place, through the clipboard.
-read_place() {
-    xdotool key ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null
-}
-# Empties the place, leaving the caret in it.
-clear_place() {
-    open_place
     xdotool key ctrl+a Delete
-    sleep 0.2
-}
-# Offers the file's bytes as the X selection (primary) or the clipboard, as another program does.
-offer() { # primary|clipboard FILE
-    xclip -selection "$1" -i "$2"
-    sleep 0.2
+    xdotool type 8
+    holds "$work/eight" || fail "the place was not emptied: it holds '$(cat -A "$work/got")'"
+    xdotool key BackSpace
 }
 paste_with() { # middle|menu
     case $1 in
     middle) xdotool mousemove "$x" "$y" click 2 ;;
     menu)
+        before_menu=$(shown_windows)
         xdotool mousemove "$x" "$y" click 3
-        sleep 0.5
+        wait_for "the context menu to show" 10 menu_shown
         xdotool key p
+        wait_for "the context menu to close" 10 menu_closed
         ;;
     esac
-    sleep 0.5
 }
 selection_of() { case $1 in middle) echo primary ;; menu) echo clipboard ;; esac }
-# The number of the program's windows on show: one more than the main window while a notice is.
-windows_shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 
 # Bytes offered, and the bytes that must arrive. A field or cell takes a paste without its one
 # final line break; the text box, holding lines, keeps it.
@@ -77,6 +98,8 @@ printf '0,5\r\n' >"$work/crlf"
 printf '%*s' 32767 '' | tr ' ' 5 >"$work/limit"
 printf '6' >"$work/one_more"
 printf '7' >"$work/seven"
+printf '8' >"$work/eight"
+printf 'not pasted: what the program copies replaces this' >"$work/marker"
 if [ "$name" = rowsort ]; then printf '1\r2' >"$work/two_lines"; else printf '1\n2' >"$work/two_lines"; fi
 if [ "$name" = sumtable ]; then
     cp "$work/one_line_break" "$work/one_line_break.arrives"
@@ -89,11 +112,10 @@ else
     { cat "$work/limit" && printf '\n'; } >"$work/at_limit"
 fi
 
-# Whether the place holds what file says.
-holds() { # FILE
-    read_place >"$work/got"
-    cmp -s "$work/got" "$1"
-}
+start_xvfb
+start_program "$program"
+main_windows=$(shown_windows)
+x=$((left + at[0])) y=$((top + at[1]))
 
 for way in middle menu; do
     sel=$(selection_of $way)
@@ -110,11 +132,10 @@ for way in middle menu; do
     if [ "$name" != sumtable ]; then
         clear_place
         xdotool type 7
-        sleep 0.6
-        shown=$(windows_shown)
+        wait_for "the notice from before to go" 10 no_notice
         offer "$sel" "$work/two_lines"
         paste_with $way
-        [ "$(windows_shown)" -gt "$shown" ] || fail "$way paste of two lines was refused unsaid"
+        wait_for "a notice that the $way paste of two lines was refused" 10 notice_shown
         holds "$work/seven" || fail "$way paste of two lines changed the text to '$(cat -A "$work/got")'"
     fi
 
@@ -126,11 +147,10 @@ for way in middle menu; do
     # One character more: the text stays as it was, and a notice shows. A key press takes down a
     # notice still on show, within 300 ms.
     xdotool key End
-    sleep 0.6
-    shown=$(windows_shown)
+    wait_for "the notice from before to go" 10 no_notice
     offer "$sel" "$work/one_more"
     paste_with $way
-    [ "$(windows_shown)" -gt "$shown" ] || fail "$way paste past the limit was refused unsaid"
+    wait_for "a notice that the $way paste past the limit was refused" 10 notice_shown
     holds "$work/limit" || fail "$way paste past the limit changed the text"
     kill -0 "$app" 2>/dev/null || fail "the program ended"
     [ "$name" = rowsort ] && xdotool key Escape

@@ -17,6 +17,48 @@ press=${name}_press checks=${name}_checks[@]
 IFS=',' read -r button_x button_y <<<"${!press}"
 set -- "${!checks}"
 
+colour() { # file x y
+    convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r+0.5)],%[fx:int(255*p{'"$2"','"$3"'}.g+0.5)],%[fx:int(255*p{'"$2"','"$3"'}.b+0.5)]' info:
+}
+
+# Whether the check holds on the screen after the press; if not, not_yet says what is there.
+holds() { # check
+    local x y w h r g b got crop diff
+    case $1 in
+    pixel:*)
+        IFS=',=' read -r x y r g b <<<"${1#pixel:}"
+        got=$(colour "$shots/$name-after.png" $((left + x)) $((top + y)))
+        [ "$got" = "$r,$g,$b" ] || not_yet="pixel $x,$y is $got, expected $r,$g,$b"
+        ;;
+    changed:*)
+        IFS=',' read -r x y w h <<<"${1#changed:}"
+        crop="${w}x${h}+$((left + x))+$((top + y))"
+        convert "$shots/$name-before.png" -crop "$crop" "$work/before.png"
+        convert "$shots/$name-after.png" -crop "$crop" "$work/after.png"
+        diff=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+        [[ $diff =~ ^[0-9]+$ ]] || fail "cannot compare the screenshots: $diff"
+        [ "$diff" != "0" ] || not_yet="the press changed nothing in $crop"
+        ;;
+    *) fail "unknown check $1" ;;
+    esac
+    [ -z "$not_yet" ]
+}
+
+# Whether the press has shown: the program still running, the screen the same as at the last
+# look (the window is done drawing), and every check holding on it.
+press_shown() { # check...
+    local look check
+    kill -0 "$app" 2>/dev/null || fail "the program ended after the press"
+    import -window root "$shots/$name-after.png"
+    look=$(identify -format '%#' "$shots/$name-after.png")
+    if [ "$look" != "$last_look" ]; then
+        last_look=$look not_yet="the screen was still changing"
+        return 1
+    fi
+    not_yet=
+    for check in "$@"; do holds "$check" || return 1; done
+}
+
 start_xvfb
 start_program "$program"
 # Read whole: a reader that stops at the first match would leave xprop writing into a closed pipe.
@@ -24,33 +66,7 @@ start_program "$program"
 
 import -window root "$shots/$name-before.png"
 xdotool mousemove $((left + button_x)) $((top + button_y)) click 1
-sleep 1
-import -window root "$shots/$name-after.png"
 
-kill -0 "$app" 2>/dev/null || fail "the program ended after the press"
+wait_for "the press to show" 30 press_shown "$@"
 [ -n "${SHOTS:-}" ] && import -window "$window" "$shots/$name.png"
-
-colour() { # file x y
-    convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r+0.5)],%[fx:int(255*p{'"$2"','"$3"'}.g+0.5)],%[fx:int(255*p{'"$2"','"$3"'}.b+0.5)]' info:
-}
-
-for check in "$@"; do
-    case $check in
-    pixel:*)
-        IFS=',=' read -r x y r g b <<<"${check#pixel:}"
-        got=$(colour "$shots/$name-after.png" $((left + x)) $((top + y)))
-        [ "$got" = "$r,$g,$b" ] || fail "pixel $x,$y is $got, expected $r,$g,$b"
-        ;;
-    changed:*)
-        IFS=',' read -r x y w h <<<"${check#changed:}"
-        crop="${w}x${h}+$((left + x))+$((top + y))"
-        convert "$shots/$name-before.png" -crop "$crop" "$work/before.png"
-        convert "$shots/$name-after.png" -crop "$crop" "$work/after.png"
-        diff=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
-        [[ $diff =~ ^[0-9]+$ ]] || fail "cannot compare the screenshots: $diff"
-        [ "$diff" != "0" ] || fail "the press changed nothing in $crop"
-        ;;
-    *) fail "unknown check $check" ;;
-    esac
-done
 echo "OK ($name): pressed at $button_x,$button_y; $# checks hold"

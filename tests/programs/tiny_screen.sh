@@ -15,7 +15,6 @@ QT_SCALE_FACTOR=2 start_program "$program"
 xdotool windowfocus --sync "$window"
 # Edit1 has the focus; Edit2, Button1, StringGrid1, StringGrid2, Button2 and BitBtn1 follow.
 xdotool key --delay 100 Tab Tab Tab Tab Tab Tab space
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "Tab and Space did not reach the Close button"
+wait_for "Tab and Space to reach the Close button, which ends the program" 20 ended "$app"
 app=
 echo "OK ($name): on a 400 x 300 screen the window opens at its top left and Close is reached by Tab"

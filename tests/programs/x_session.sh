@@ -2,9 +2,13 @@
 # program, name (its file name), work (a scratch folder, unless the caller made one) and fail
 # (reports and exits); the functions here set xvfb, DISPLAY, app, window, left and top. On exit
 # the program and Xvfb stop and work is removed.
+#
+# Nothing here waits a fixed time for something to happen: wait_for polls for the state itself,
+# so that a busy machine only makes a test slower, and a state that never comes fails the test
+# naming what it waited for.
 
-program=$1
-name=$(basename "$program")
+program=${1:-}
+name=${program##*/}
 work=${work:-$(mktemp -d)}
 fail() {
     echo "FAIL ($name): $*" >&2
@@ -19,24 +23,101 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The time in milliseconds (bash writes the seconds' fraction after the locale's decimal sign).
+now_ms() { echo $((${EPOCHREALTIME/[.,]/} / 1000)); }
+
+# wait_for DESCRIPTION SECONDS COMMAND...: runs COMMAND until it succeeds, a tenth of a second
+# apart, and fails the test if it has not within SECONDS: "waited SECONDS s for DESCRIPTION".
+# COMMAND runs in this shell, so it may set variables for the caller: it may leave in not_yet
+# what it saw last, which the failure then adds, and in last_look what it compares its next look
+# with (both start empty).
+wait_for() {
+    local what=$1 seconds=$2
+    shift 2
+    local deadline=$(($(now_ms) + seconds * 1000))
+    not_yet='' last_look=''
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || fail "waited $seconds s for $what${not_yet:+; $not_yet}"
+        sleep 0.1
+    done
+}
+
+# Process PID's state (R running, S asleep, D waiting for the disk, Z ended, ...) and the user
+# and system CPU time it has used, or nothing once it is gone.
+process_look() { # PID
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    # The fields after the command's name, which may hold spaces: the state, and 11 and 12
+    # places after it the two CPU times.
+    read -ra stat <<<"${stat##*) }"
+    echo "${stat[0]} ${stat[11]} ${stat[12]}"
+}
+
+# Whether process PID is still running (a child that ended stays a zombie until waited for).
+running() { # PID
+    local look
+    look=$(process_look "$1")
+    [ -n "$look" ] && [ "${look%% *}" != Z ]
+}
+ended() { ! running "$1"; } # PID
+
+# Whether process PID has ended, or waits for input: asleep, with the CPU time it has used the
+# same as at the last look. (A program still starting is running, or waiting for the disk.)
+ended_or_waiting() { # PID
+    local look
+    look=$(process_look "$1")
+    [ -n "$look" ] && [ "${look%% *}" != Z ] || return 0
+    [ "${look%% *}" = S ] && [ "$look" = "${last_look:-}" ] && return 0
+    last_look=$look
+    return 1
+}
+
 # Starts a private Xvfb with a screen of WIDTHxHEIGHT pixels (1280x800 unless given) and points
 # DISPLAY at it.
 start_xvfb() { # [WIDTHxHEIGHT]
     Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     xvfb=$!
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
+    wait_for "Xvfb to start" 20 test -s "$work/display"
     export DISPLAY=":$(cat "$work/display")"
 }
 
+# Sets left and top to the window's place, read from xdotool's lines without running them.
+window_place() { # WINDOW
+    local key value
+    left='' top=''
+    while IFS='=' read -r key value; do
+        case $key in
+        X) left=$value ;;
+        Y) top=$value ;;
+        esac
+    done < <(xdotool getwindowgeometry --shell "$1")
+    [[ $left =~ ^-?[0-9]+$ && $top =~ ^-?[0-9]+$ ]] || fail "cannot read where window $1 is"
+}
+
+# The first visible window of the program: sets window.
+window_shown() {
+    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+
+# Whether the window is drawn and done: more than one colour (a window not yet drawn shows the
+# empty screen, one colour), and the same picture at the same place as at the last look.
+window_drawn() { # WINDOW
+    local place picture
+    place=$(xdotool getwindowgeometry "$1" 2>/dev/null | tr -s '\n ' ' ') || return 1
+    picture=$(import -window "$1" miff:- 2>/dev/null | identify -format '%# %k' - 2>/dev/null) ||
+        return 1
+    [ "${picture#* }" != 1 ] && [ "$place $picture" = "${last_look:-}" ] && return 0
+    last_look="$place $picture"
+    return 1
+}
+
 # Starts a program under a comma locale (in which sumtable's starting "0,1" reads as a number)
-# and waits for its window to show.
+# and waits until its window shows, drawn.
 start_program() {
     LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$1" 2>"$work/stderr" &
     app=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -n 1) ||
-        fail "no window appeared"
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    left=$X top=$Y
+    wait_for "a window of $name to show" 30 window_shown
+    wait_for "the window of $name to be drawn" 30 window_drawn "$window"
+    window_place "$window"
 }
