@@ -25,8 +25,8 @@ test)
         clang libclang-rt-dev llvm clang-format libgtest-dev help2man
         xvfb xdotool xclip x11-utils imagemagick locales valgrind
         # The screen-reader tests: the accessibility bus on a private D-Bus session, read from
-        # Python.
-        at-spi2-core dbus-daemon python3-pyatspi
+        # Python, and Orca itself under a window manager.
+        at-spi2-core dbus-daemon python3-pyatspi orca openbox procps
         # bench/ and scripts/check_package.sh
         libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
     )
