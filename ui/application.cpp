@@ -4,14 +4,9 @@
 #include "qt/application_setup.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QIcon>
-#include <QImageReader>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmap>
-#include <QTranslator>
 
 namespace {
 
@@ -22,6 +17,7 @@ void TakeDecimalSeparatorFromLocale() {
 
 // Keeps the separator current: re-reads it whenever the application hears of a locale change.
 class TLocaleWatcher : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -34,41 +30,6 @@ protected:
 };
 
 } // namespace
-
-std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
-    // Qt's own, where Debian installs them, and the notices' own, which the library carries.
-    auto translations = std::make_unique<QObject>();
-    const std::pair<const char*, QString> sources[] = {
-        {"qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-        {"numwin", ":/i18n"},
-    };
-    bool any = false;
-    for (const auto& [name, folder] : sources) {
-        auto* translator = new QTranslator(translations.get());
-        if (translator->load(locale, name, "_", folder))
-            any = QCoreApplication::installTranslator(translator) || any;
-    }
-    return any ? std::move(translations) : nullptr;
-}
-
-QIcon ProgramIcon(const QString& name, const QString& ownCopy) {
-    // The copies are PNG files: naming the format spares the reader loading every image format
-    // plugin to ask whether it reads them.
-    QIcon own;
-    const QDir folder(ownCopy);
-    for (const QString& file : folder.entryList(QDir::Files)) {
-        QImageReader reader(folder.filePath(file), "png");
-        reader.setAutoDetectImageFormat(false);
-        own.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    // Only a theme the desktop chose is asked. The fallback theme (hicolor) holds the icons that
-    // programs install of their own, which for this program is the picture it carries; reading
-    // that theme's index of some 650 folders adds a third to the CPU time of a start.
-    const QString theme = QIcon::themeName();
-    if (theme.isEmpty() || theme == QIcon::fallbackThemeName())
-        return own;
-    return QIcon::fromTheme(name, own);
-}
 
 TApplication::TApplication(int& argc, char** argv)
     : app_(std::make_unique<QApplication>(argc, argv)) {
@@ -90,3 +51,5 @@ int TApplication::Run() {
         mainForm_->Show();
     return QApplication::exec();
 }
+
+#include "application.moc"

@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include "form.h"
+#include "qt/fixed_color.h"
 #include "qt/qt_convert.h"
 
 #include <QLabel>

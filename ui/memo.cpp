@@ -1,6 +1,6 @@
 #include "memo.h"
 
-#include "qt/qt_convert.h"
+#include "qt/fixed_color.h"
 #include "qt/text_box.h"
 
 #include <QPlainTextEdit>

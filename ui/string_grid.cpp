@@ -1,7 +1,7 @@
 #include "string_grid.h"
 
+#include "qt/fixed_color.h"
 #include "qt/grid_view.h"
-#include "qt/qt_convert.h"
 
 TStringGrid::TStringGrid(TForm& form, const TBounds& bounds, TColor color)
     : TControl(form, new TGridView, bounds) {

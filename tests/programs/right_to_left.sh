@@ -10,8 +10,8 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/x_session.sh"
 
-# LANGUAGE picks the language of Qt's texts ahead of LC_ALL, which press_and_look.sh sets to a
-# comma locale so that the press works the same in every run.
+# LANGUAGE picks the language of Qt's texts ahead of LC_ALL, which start_program (x_session.sh)
+# sets to a comma locale so that the press works the same in every run.
 for language in C he ar; do
     mkdir "$work/$language"
     LANGUAGE=$language SHOTS=$work/$language bash "$here/press_and_look.sh" "$program" >/dev/null ||

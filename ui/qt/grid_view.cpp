@@ -1,6 +1,7 @@
 #include "qt/grid_view.h"
 
 #include "qt/line_edit.h"
+#include "qt/menu_key.h"
 #include "qt/text_rules.h"
 
 #include <QAbstractTableModel>
@@ -30,6 +31,7 @@ constexpr std::size_t ShownTextLimit = 1000;
 // editor opens with the cell's whole text selected, and Enter commits it. A block of cells
 // pasted into it goes to the grid.
 class TCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
 public:
     explicit TCellDelegate(TGridView* view) : QStyledItemDelegate(view), view_(view) {}
 
@@ -166,6 +168,7 @@ private:
 // The top left cell when both a fixed row and a fixed column are shown; drawn as a header
 // section.
 class TGridCorner : public QWidget {
+    Q_OBJECT
 public:
     TGridCorner(const TGridCells& cells, QWidget* parent) : QWidget(parent), cells_(cells) {}
 

@@ -1,6 +1,7 @@
 #include "qt/line_edit.h"
 
 #include "qt/accessibility.h"
+#include "qt/menu_key.h"
 
 #include <QAccessible>
 #include <QDropEvent>
@@ -14,10 +15,14 @@
 // Says a text over the limit or holding a line break is invalid: Qt then undoes the whole edit
 // that made it, whichever way it came, and signals inputRejected. It also finds the paste of the
 // field's context menu, which Qt makes itself, and has Qt undo it so that the field pastes the text
-// by its own rules.
-class TLineEdit::TRules : public QValidator {
+// by its own rules. A validator is the only documented hook that sees that paste: QLineEdit's
+// paste() is not virtual, and the actions of its standard menu carry no documented identity; so
+// the paste is recognised by the text it makes. The table of ways in of the line-edit tests
+// pins it through the menu's own Paste, and program.*_paste under X.
+class TLineEditRules : public QValidator {
+    Q_OBJECT
 public:
-    explicit TRules(TLineEdit* edit) : QValidator(edit), edit_(edit) {}
+    explicit TLineEditRules(TLineEdit* edit) : QValidator(edit), edit_(edit) {}
 
     State validate(QString& text, int&) const override {
         if (IsMenuPaste(text)) {
@@ -27,7 +32,7 @@ public:
             QMetaObject::invokeMethod(
                 edit_,
                 [edit = edit_] {
-                    if (!edit->PastedChanged(QClipboard::Clipboard))
+                    if (!edit->PastedByOwnRules(QClipboard::Clipboard))
                         edit->paste();
                 },
                 Qt::QueuedConnection);
@@ -52,7 +57,7 @@ private:
     // found it: the selection taken out and the clipboard's text put in its place. Only a paste
     // the rules change is handed back.
     bool IsMenuPaste(const QString& text) const {
-        const std::optional<TBeforeMenu>& before = edit_->beforeMenu_;
+        const auto& before = edit_->beforeMenu_;
         if (!before || !before->Menu)
             return false;
         const QString pasted = QGuiApplication::clipboard()->text();
@@ -75,7 +80,7 @@ TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
     // the validator sees it. Without a cut, the text the validator refuses is the one screen
     // readers were told of, and the refusal can take back exactly that.
     setMaxLength(std::numeric_limits<int>::max());
-    rules_ = new TRules(this);
+    rules_ = new TLineEditRules(this);
     setValidator(rules_);
     connect(this, &QLineEdit::inputRejected, this, [this] {
         if (const TRefusal why = rules_->TakeRefusal(); why != TRefusal::None) {
@@ -95,7 +100,7 @@ TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
     });
 }
 
-bool TLineEdit::PastedChanged(QClipboard::Mode mode) {
+bool TLineEdit::PastedByOwnRules(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasteTaker_ && pasteTaker_(pasted))
         return true;
@@ -113,7 +118,7 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
         // Where Ctrl+Shift+Insert is a paste key, Qt pastes the X selection with it.
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        if (PastedChanged(selection ? QClipboard::Selection : QClipboard::Clipboard)) {
+        if (PastedByOwnRules(selection ? QClipboard::Selection : QClipboard::Clipboard)) {
             event->accept();
             return;
         }
@@ -135,7 +140,7 @@ void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && !isReadOnly() &&
         QGuiApplication::clipboard()->supportsSelection()) {
         deselect();
-        if (PastedChanged(QClipboard::Selection)) {
+        if (PastedByOwnRules(QClipboard::Selection)) {
             event->accept();
             return;
         }
@@ -190,3 +195,5 @@ QRect TLineEdit::CharacterRect(int offset) const {
             : caret.center().x() - metrics.horizontalAdvance(text.mid(offset, position - offset));
     return {x, caret.top(), metrics.horizontalAdvance(text.at(offset)), caret.height()};
 }
+
+#include "line_edit.moc"

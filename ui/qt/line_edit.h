@@ -1,7 +1,7 @@
 // Internal to ui/: Qt's line edit as every edit field and grid cell uses it, with the rules of
-// qt/text_rules.h. It keeps Qt's limit of 32,767 characters a text, but where Qt would cut an
-// insertion to fit, this one refuses it whole, whichever way it comes: a paste, drop,
-// middle-click paste, input-method commit or typed character.
+// qt/text_rules.h. It holds up to 32,767 characters, Qt's own default for a line edit, but where
+// Qt would cut an insertion to fit, this one refuses it whole, whichever way it comes: a paste,
+// drop, middle-click paste, input-method commit or typed character.
 #pragma once
 
 #include "qt/text_rules.h"
@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <optional>
+
+class TLineEditRules;
 
 class TLineEdit : public QLineEdit {
     Q_OBJECT
@@ -35,11 +37,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    class TRules;
+    friend class TLineEditRules;
 
-    // Pastes text from the clipboard in mode when the rules for pastes change it, and says
-    // whether it did; an unchanged paste is left to Qt, which keeps it an undo step of its own.
-    bool PastedChanged(QClipboard::Mode mode);
+    // Pastes the clipboard's text in mode itself where the rules for pastes change it (a block
+    // of cells, a final line break), and says whether it did; an unchanged paste is left to Qt,
+    // which keeps it an undo step of its own.
+    bool PastedByOwnRules(QClipboard::Mode mode);
     // Beeps and shows beside the field that an insertion was refused, and why.
     void TellRefused(TRefusal why);
 
@@ -52,6 +55,6 @@ private:
         qsizetype SelectionLength;
     };
     std::optional<TBeforeMenu> beforeMenu_;
-    TRules* rules_;
+    TLineEditRules* rules_;
     TPasteTaker pasteTaker_;
 };

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStringList>
-#include <QWidget>
 
 #include <cstdlib>
 
@@ -14,15 +13,6 @@ QColor ToQColor(TColor color) {
     const auto bits = static_cast<std::uint32_t>(color);
     return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
                   static_cast<int>((bits >> 16) & 0xFF));
-}
-
-void SetFixedColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, ToQColor(color));
-    if (color != clBtnFace)
-        palette.setColor(role == QPalette::Window ? QPalette::WindowText : QPalette::Text,
-                         Qt::black);
-    widget->setPalette(palette);
 }
 
 TColor FromQColor(const QColor& color) {

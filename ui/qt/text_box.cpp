@@ -1,4 +1,5 @@
 #include "qt/text_box.h"
+#include "qt/menu_key.h"
 
 #include <QDropEvent>
 #include <QInputMethodEvent>

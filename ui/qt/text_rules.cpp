@@ -4,7 +4,6 @@
 #include "qt/notice.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 
 #include <algorithm>
 
@@ -55,14 +54,4 @@ void TellRefused(QWidget* widget, const QRect& near, TRefusal why) {
     const QString notice = Notice(why);
     TNotice::Show(widget, near, notice);
     Announce(widget, notice);
-}
-
-bool OpenedContextMenuByKey(QWidget* widget, QKeyEvent* event, QPoint at) {
-    if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier)
-        return false;
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at),
-                           event->modifiers());
-    QCoreApplication::sendEvent(widget, &menu);
-    event->accept();
-    return true;
 }

@@ -12,7 +12,6 @@
 #include <QRect>
 #include <QString>
 
-class QKeyEvent;
 class QWidget;
 
 // Qt's own default limit of a line edit, in UTF-16 code units as QString counts them.
@@ -41,8 +40,3 @@ TRefusal RefusalOf(QStringView text);
 // Beeps and tells the user next to the rectangle near of widget (in its coordinates) that an edit
 // was refused, and why.
 void TellRefused(QWidget* widget, const QRect& near, TRefusal why);
-
-// Opens widget's context menu at the point at in it when event is Shift+F10, which is the
-// Menu key's other name by convention (Qt itself opens the menu on the Menu key), and says
-// whether it did.
-bool OpenedContextMenuByKey(QWidget* widget, QKeyEvent* event, QPoint at);

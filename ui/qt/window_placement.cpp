@@ -44,6 +44,7 @@ void Place(QWidget* window, const QPoint& requested, const QMargins& margins, QS
 // Places the window again the first time it is on screen, with the frame the window system
 // reports; then goes.
 class TPlaceWhenExposed : public QObject {
+    Q_OBJECT
 public:
     TPlaceWhenExposed(QWidget* window, const QPoint& requested)
         : QObject(window), window_(window), requested_(requested) {}
@@ -86,3 +87,5 @@ void ShowWholeOnScreen(QWidget* window, const QMargins& expectedFrame) {
     else
         handle->installEventFilter(new TPlaceWhenExposed(window, requested));
 }
+
+#include "window_placement.moc"

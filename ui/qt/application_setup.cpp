@@ -1,0 +1,43 @@
+#include "qt/application_setup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QTranslator>
+
+std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
+    // Qt's own, where Debian installs them, and the notices' own, which the library carries.
+    auto translations = std::make_unique<QObject>();
+    const std::pair<const char*, QString> sources[] = {
+        {"qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+        {"numwin", ":/i18n"},
+    };
+    bool any = false;
+    for (const auto& [name, folder] : sources) {
+        auto* translator = new QTranslator(translations.get());
+        if (translator->load(locale, name, "_", folder))
+            any = QCoreApplication::installTranslator(translator) || any;
+    }
+    return any ? std::move(translations) : nullptr;
+}
+
+QIcon ProgramIcon(const QString& name, const QString& ownCopy) {
+    // The copies are PNG files: naming the format spares the reader loading every image format
+    // plugin to ask whether it reads them.
+    QIcon own;
+    const QDir folder(ownCopy);
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        QImageReader reader(folder.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        own.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    // Only a theme the desktop chose is asked. The fallback theme (hicolor) holds the icons that
+    // programs install of their own, which for this program is the picture it carries; reading
+    // that theme's index of some 650 folders adds a third to the CPU time of a start.
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QIcon::fallbackThemeName())
+        return own;
+    return QIcon::fromTheme(name, own);
+}
