@@ -352,7 +352,10 @@ void TGridView::contextMenuEvent(QContextMenuEvent* event) {
     }
     event->accept();
     // The entries read as Qt's own fields name them, in the user's language through Qt's
-    // translations, with the keys that do the same.
+    // translations, with the keys that do the same. Qt gives item views no standard edit menu of
+    // their own, so the entries take the source texts of QLineEdit's, whose translations Qt
+    // installs with itself; StringGrid.TheContextMenuIsInTheUsersLanguageAsQtsOwnFieldsAre pins
+    // the Russian words.
     const auto entry = [](const char* text, QKeySequence::StandardKey key) {
         QString shown = QCoreApplication::translate("QLineEdit", text);
         const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
