@@ -12,8 +12,11 @@ quadcheck | rowsort | sumtable) ;;
     ;;
 esac
 bash scripts/deps.sh run
-# The tests are left out: they need more packages than building and running the program do.
-cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
+# A new build/ leaves the tests out: they need more packages than building and running the
+# program do. One that scripts/test.sh configured keeps its settings, tests and all.
+if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
+fi
 cmake --build build --parallel "$(nproc)" --target "$program"
 # With no display it can use, the program says so in one line and ends with status 1.
 exec "build/bin/$program"
