@@ -282,6 +282,7 @@ if [ -n "$cross_arches" ]; then
     times+=("$cross_logs/times")
     # The manual pages are the native build's, byte for byte.
     native=$(dpkg --print-architecture)
+    mkdir "$work/man"
     dpkg-deb -x "$logs/numwin_${package_version}_$native.deb" "$work/man/$native"
     for deb in "$cross_logs"/numwin_*.deb; do
         [ -e "$deb" ] || continue
