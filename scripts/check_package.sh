@@ -18,10 +18,11 @@
 #   4. hardening-check on the programs;
 #   5. piuparts: installed, removed and purged in a minimal system of the same release;
 #   6. autopkgtest (debian/tests) against the installed package;
-#   7. in a second fresh system, made and run beside the first, cross-built (dpkg-buildpackage -a ARCH -Pcross,nocheck) for each
-#      ARCH of --cross (default "armhf i386"; "" for none), with manual pages identical to the
-#      native build's. A processor whose packages the mirror cannot give is named in one line and
-#      skipped, or fails the check when CI=true.
+#   7. in a second fresh system, made and run beside the first, cross-built
+#      (dpkg-buildpackage -a ARCH -Pcross,nocheck) for each ARCH of --cross (default
+#      "armhf i386"; "" for none), with manual pages identical to the native build's. A processor
+#      whose packages the mirror cannot give is named in one line and skipped, or fails the check
+#      when CI=true.
 #
 # The release is Debian 13 (trixie) with its security updates; --sid takes unstable instead. The
 # systems are removed when the check ends, also when it fails. Each step's time is printed.
@@ -177,6 +178,10 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
 # Errors and warnings fail; informational, pedantic and experimental tags only those listed, with
 # their reasons, in the README's table "What lintian may still print".
 allowed='debian-watch-does-not-check-openpgp-signature'
+# Unstable's lintian asks for what Debian 13's tools do not know yet (the table's second part).
+[ "$suite" != sid ] || allowed+='|older-debian-watch-file-standard|out-of-date-standards-version'
+[ "$suite" != sid ] || allowed+='|package-uses-old-debhelper-compat-version'
+[ "$suite" != sid ] || allowed+='|redundant-priority-optional-field|redundant-rules-requires-root-no-field'
 if grep -E '^[EW]: ' /out/lintian.txt; then
     echo "FAIL (package): lintian reports errors or warnings"; exit 1
 fi
