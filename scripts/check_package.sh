@@ -224,7 +224,7 @@ for arch in "$@"; do
            apt-get build-dep -y -q -a "$arch" -P cross,nocheck "./$dsc"; } >"/out/apt-$arch.log" 2>&1; then
         # A mirror may list a processor's packages yet answer 404 for some of their files.
         unserved=$(sed -n 's|^E: Failed to fetch .*/\([^/ ]*\.deb\)  404 .*|\1|p' "/out/apt-$arch.log" |
-                   sed 's/%2[bB]/+/g; s/%3[aA]/:/g' | sort -u | tr '\n' ' ')
+                   sed 's/%2[bB]/+/g; s/%3[aA]/:/g; s/%7[eE]/~/g' | sort -u | tr '\n' ' ')
         [ -n "$unserved" ] || { tail -n 60 "/out/apt-$arch.log"; echo "FAIL (package): $arch's build dependencies"; exit 1; }
         echo "cross-build for $arch: the mirror lists but does not serve ${unserved% }"
         [ "$ci" != true ] || { echo "FAIL (package): cross-build for $arch (CI=true)"; exit 1; }
