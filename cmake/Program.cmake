@@ -1,6 +1,9 @@
 # One program folder: its computing core (no Qt) and, with the windows, its window class TForm1 as
 # <name>_form and the executable, installed to bin/, which knows the project's version for
 # --version and carries the program's icon.
+# The sizes of the PNG copies of each program's icon in packaging/icons/png (render_png.py).
+set(NUMWIN_ICON_SIZES 16 32 48 64 128)
+
 function(numwin_program name)
     cmake_parse_arguments(ARG "" "" "CORE" ${ARGN})
     add_library(${name}_core STATIC ${ARG_CORE})
@@ -21,7 +24,7 @@ function(numwin_program name)
     # The icon the windows show where the desktop's icon theme has none: PNG copies of
     # packaging/icons/<name>.svg, made by packaging/icons/render_png.py, as :/icon/<size>.png.
     set(icons)
-    foreach(size 16 32 48 64 128)
+    foreach(size ${NUMWIN_ICON_SIZES})
         set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/png/${name}-${size}.png)
         set_source_files_properties(${icon} PROPERTIES QT_RESOURCE_ALIAS ${size}.png)
         list(APPEND icons ${icon})
