@@ -35,9 +35,8 @@ holds() { # check
         crop="${w}x${h}+$((left + x))+$((top + y))"
         convert "$shots/$name-before.png" -crop "$crop" "$work/before.png"
         convert "$shots/$name-after.png" -crop "$crop" "$work/after.png"
-        diff=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
-        [[ $diff =~ ^[0-9]+$ ]] || fail "cannot compare the screenshots: $diff"
-        [ "$diff" != "0" ] || not_yet="the press changed nothing in $crop"
+        [ "$(differing_pixels "$work/before.png" "$work/after.png")" != 0 ] ||
+            not_yet="the press changed nothing in $crop"
         ;;
     *) fail "unknown check $1" ;;
     esac

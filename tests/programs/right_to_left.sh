@@ -19,8 +19,8 @@ for language in C he ar; do
 done
 for language in he ar; do
     for shot in "$name-before.png" "$name.png"; do
-        diff=$(compare -metric AE "$work/C/$shot" "$work/$language/$shot" null: 2>&1 || true)
-        [ "$diff" = "0" ] || fail "$shot under LANGUAGE=$language differs in $diff pixels"
+        diff=$(differing_pixels "$work/C/$shot" "$work/$language/$shot")
+        [ "$diff" = 0 ] || fail "$shot under LANGUAGE=$language differs in $diff pixels"
     done
 done
 echo "OK ($name): the window under Hebrew and Arabic is the same, pixel for pixel"

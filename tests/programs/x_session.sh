@@ -72,6 +72,17 @@ ended_or_waiting() { # PID
     return 1
 }
 
+# How many pixels differ between two pictures of the same size. ImageMagick 6 prints the count
+# alone, ImageMagick 7 (Debian after 13) the count and its share, "12500.8 (0.0664648)".
+differing_pixels() { # FILE FILE
+    local said
+    said=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    said=${said%% *}
+    [[ $said =~ ^[0-9]+(\.[0-9]+)?$ ]] || fail "cannot compare $1 with $2: $said"
+    # Rounded up, so that any difference counts.
+    awk -v n="$said" 'BEGIN { print (n == int(n)) ? n : int(n) + 1 }'
+}
+
 # Starts a private Xvfb with a screen of WIDTHxHEIGHT pixels (1280x800 unless given) and points
 # DISPLAY at it.
 start_xvfb() { # [WIDTHxHEIGHT]
