@@ -157,8 +157,11 @@ TEST(CheckedMath, LnAndExpAgreeWithAHighPrecisionReference) {
             ADD_FAILURE() << "ln(" << HexText(positive) << ") = " << HexText(ln) << ", expected "
                           << HexText(ReferenceLn(positive));
         }
-        // Arguments from tiny to the overflow threshold and past it into the denormal results.
-        const Extended x = Operand(gen, -70, 14);
+        // Arguments from tiny to past the overflow threshold, and one in eight from the band
+        // just below -11355, whose results fall from the smallest normals through the denormals
+        // to zero.
+        const Extended x =
+            n % 8 == 0 ? CheckedSub(-11355, Abs(Operand(gen, -64, 6))) : Operand(gen, -70, 14);
         const Extended expected = ReferenceExp(x);
         if (expected.IsInfinite()) {
             EXPECT_EQ(FaultOf([x] { return CheckedExp(x); }), OverflowMessage) << HexText(x);
