@@ -262,10 +262,8 @@ TEST(RowsortDarkTheme, EveryTextOnAFixedColourStaysReadable) {
     const QImage shot = form.Widget()->grab().toImage();
 
     const QColor pink(255, 128, 192);
-    for (const TLabel* label : {&form.Label1, &form.Label2, &form.Label3, &form.Label4}) {
-        SCOPED_TRACE(label->Caption());
-        EXPECT_GE(TextContrast(shot, label->Widget()->geometry(), pink), 4.5);
-    }
+    ExpectLabelsReadable(shot, *form.Widget(),
+                         {&form.Label1, &form.Label2, &form.Label3, &form.Label4}, pink);
     const struct {
         const TStringGrid* Grid;
         QColor Color;
@@ -279,9 +277,7 @@ TEST(RowsortDarkTheme, EveryTextOnAFixedColourStaysReadable) {
                 // Inside the cell, clear of the grid lines, which are the theme's.
                 const QRect cell =
                     view->visualRect(view->model()->index(row, col)).adjusted(2, 2, -2, -2);
-                const QRect area(view->viewport()->mapTo(form.Widget(), cell.topLeft()),
-                                 cell.size());
-                EXPECT_GE(TextContrast(shot, area, grid.Color), 4.5);
+                ExpectReadable(shot, AreaIn(*form.Widget(), *view->viewport(), cell), grid.Color);
             }
         }
     }

@@ -160,10 +160,7 @@ TEST(SumtableDarkTheme, EveryTextOnAFixedColourStaysReadable) {
     const QImage shot = form.Widget()->grab().toImage();
 
     const QColor pink(255, 128, 192), blue(128, 128, 255);
-    for (const TLabel* label : {&form.Label1, &form.Label2}) {
-        SCOPED_TRACE(label->Caption());
-        EXPECT_GE(TextContrast(shot, label->Widget()->geometry(), pink), 4.5);
-    }
+    ExpectLabelsReadable(shot, *form.Widget(), {&form.Label1, &form.Label2}, pink);
     auto* box = static_cast<QPlainTextEdit*>(form.Memo1.Widget());
     for (QTextBlock line = box->document()->begin(); line.isValid(); line = line.next()) {
         SCOPED_TRACE(line.text().toStdString());
@@ -173,9 +170,7 @@ TEST(SumtableDarkTheme, EveryTextOnAFixedColourStaysReadable) {
                                  box->viewport()->rect();
         if (onViewport.isEmpty())
             continue; // scrolled out of sight
-        const QRect area(box->viewport()->mapTo(form.Widget(), onViewport.topLeft()),
-                         onViewport.size());
-        EXPECT_GE(TextContrast(shot, area, blue), 4.5);
+        ExpectReadable(shot, AreaIn(*form.Widget(), *box->viewport(), onViewport), blue);
     }
 }
 
