@@ -2,6 +2,7 @@
 #include "checked_math.h"
 #include "errors.h"
 #include "extended_values.h"
+#include "message_of.h"
 #include "real_text.h"
 #include "series.h"
 
@@ -21,12 +22,8 @@ struct TRun {
 
 TRun Tabulate(Extended xn, Extended xk) {
     TRun run;
-    try {
-        const auto keep = [&](const std::string& line) { run.Lines.push_back(line); };
-        TabulateSeries(xn, xk, keep, ",");
-    } catch (const TMathError& e) {
-        run.Error = e.what();
-    }
+    const auto keep = [&](const std::string& line) { run.Lines.push_back(line); };
+    run.Error = MessageOf<TMathError>([&] { TabulateSeries(xn, xk, keep, ","); });
     return run;
 }
 
@@ -140,12 +137,7 @@ TEST(SeriesSum, FailsForXAtOrBelowZero) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        try {
-            SeriesSum(c.X);
-            ADD_FAILURE() << "no error";
-        } catch (const TMathError& e) {
-            EXPECT_EQ(e.what(), c.Error);
-        }
+        EXPECT_EQ(MessageOf<TMathError>([&] { SeriesSum(c.X); }), c.Error);
     }
 }
 
