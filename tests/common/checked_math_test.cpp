@@ -3,6 +3,7 @@
 #include "checked_math.h"
 #include "errors.h"
 #include "extended_values.h"
+#include "message_of.h"
 #include "mpfr_reference.h"
 
 #include <gtest/gtest.h>
@@ -40,15 +41,6 @@ void ExpectResults(std::initializer_list<TStepCase> cases) {
     }
 }
 
-std::string FaultOf(const std::function<Extended()>& step) {
-    try {
-        step();
-    } catch (const TMathError& e) {
-        return e.what();
-    }
-    return "";
-}
-
 TEST(CheckedMath, RaisesTheFaultsWithTheirMessages) {
     const struct {
         const char* Name;
@@ -76,7 +68,7 @@ TEST(CheckedMath, RaisesTheFaultsWithTheirMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(FaultOf(c.Step), c.Message);
+        EXPECT_EQ(MessageOf<TMathError>(c.Step), c.Message);
     }
 }
 
@@ -157,11 +149,15 @@ TEST(CheckedMath, LnAndExpAgreeWithAHighPrecisionReference) {
             ADD_FAILURE() << "ln(" << HexText(positive) << ") = " << HexText(ln) << ", expected "
                           << HexText(ReferenceLn(positive));
         }
-        // Arguments from tiny to the overflow threshold and past it into the denormal results.
-        const Extended x = Operand(gen, -70, 14);
+        // Arguments from tiny to past the overflow threshold, and one in eight from the band
+        // just below -11355, whose results fall from the smallest normals through the denormals
+        // to zero.
+        const Extended x =
+            n % 8 == 0 ? CheckedSub(-11355, Abs(Operand(gen, -64, 6))) : Operand(gen, -70, 14);
         const Extended expected = ReferenceExp(x);
         if (expected.IsInfinite()) {
-            EXPECT_EQ(FaultOf([x] { return CheckedExp(x); }), OverflowMessage) << HexText(x);
+            EXPECT_EQ(MessageOf<TMathError>([x] { return CheckedExp(x); }), OverflowMessage)
+                << HexText(x);
         } else if (const Extended exp = CheckedExp(x); !SameValue(exp, expected)) {
             ++mismatches;
             ADD_FAILURE() << "exp(" << HexText(x) << ") = " << HexText(exp) << ", expected "
@@ -175,7 +171,7 @@ TEST(CheckedMath, LeavesTheThreadsMpfrExponentRangeAsItWas) {
     const mpfr_exp_t emin = mpfr_get_emin();
     const mpfr_exp_t emax = mpfr_get_emax();
     CheckedExp(1);
-    EXPECT_EQ(FaultOf([] { return CheckedExp(20000); }), OverflowMessage);
+    EXPECT_EQ(MessageOf<TMathError>([] { return CheckedExp(20000); }), OverflowMessage);
     EXPECT_EQ(mpfr_get_emin(), emin);
     EXPECT_EQ(mpfr_get_emax(), emax);
 }
@@ -190,7 +186,7 @@ TEST(CheckedMath, AgreesWithTheX87Unit) {
                            const std::function<Extended()>& step) {
         const Extended native = FromNative(nativeResult);
         if (native.IsInfinite()) {
-            EXPECT_EQ(FaultOf(step), OverflowMessage)
+            EXPECT_EQ(MessageOf<TMathError>(step), OverflowMessage)
                 << HexText(a) << " " << op << " " << HexText(b);
         } else if (const Extended result = step(); !SameValue(result, native)) {
             if (++mismatches <= 10)

@@ -73,7 +73,7 @@ TEST(StrToInt, AcceptsAndRefusesByTheGrammar) {
         if (c.Value) {
             EXPECT_EQ(StrToInt(c.Text), *c.Value);
         } else {
-            EXPECT_EQ(ConvertMessageOf([&] { StrToInt(c.Text); }), c.Message);
+            EXPECT_EQ(MessageOf<TConvertError>([&] { StrToInt(c.Text); }), c.Message);
         }
     }
 }

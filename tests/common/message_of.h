@@ -5,12 +5,13 @@
 
 #include <string>
 
-// The message of the TConvertError that read() raises, or "accepted" when it raises none.
-template <class TRead> std::string ConvertMessageOf(TRead read) {
+// The message of the TRaised error (TConvertError, TMathError, or TError for any of them) that
+// call raises, "" when it raises none; an error of another kind goes on and fails the test.
+template <class TRaised, class TCall> std::string MessageOf(TCall call) {
     try {
-        read();
-    } catch (const TConvertError& e) {
+        call();
+    } catch (const TRaised& e) {
         return e.Message();
     }
-    return "accepted";
+    return "";
 }

@@ -1,7 +1,16 @@
 #include "mpfr_reference.h"
 
-#include "mpfr_extended.h"
+#include "extended_values.h"
 
+#include <mpfr.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// The reference meets MPFR only through texts of its own and this file's calls, never through the
+// bridge common/ uses (mpfr_extended.h), so that a fault in that bridge cannot move the reference
+// along with the code it checks.
 namespace {
 
 constexpr mpfr_prec_t HighPrecision = 256;
@@ -19,10 +28,37 @@ private:
     mpfr_t value_;
 };
 
+// Sets high, of 64 bits or more, to x exactly, read from HexText's "[-]0x<significand>p<exponent>",
+// a hexadecimal floating-point text MPFR reads in base 16 with a binary exponent.
+void SetFromHexText(TMpfr& high, Extended x) {
+    const std::string text = HexText(x);
+    if (mpfr_set_str(high.Get(), text.c_str(), 16, MPFR_RNDN) != 0)
+        throw std::invalid_argument("MPFR does not read " + text);
+}
+
+// The value of rounded, of 64 bits, from its 64 binary digits d and MPFR's exponent e as
+// mpfr_get_str gives them: 0.d x 2^e, that is the integer d x 2^(e - 64).
+Extended ReadBack(TMpfr& rounded) {
+    if (mpfr_nan_p(rounded.Get()))
+        return Extended::Nan();
+    const bool negative = mpfr_signbit(rounded.Get()) != 0;
+    if (mpfr_inf_p(rounded.Get()))
+        return Extended::Infinity(negative);
+    if (mpfr_zero_p(rounded.Get()))
+        return MakeExtended(negative, 0, 0);
+    mpfr_exp_t e = 0;
+    mpfr_abs(rounded.Get(), rounded.Get(), MPFR_RNDN);
+    char* digits = mpfr_get_str(nullptr, &e, 2, Extended::Digits, rounded.Get(), MPFR_RNDN);
+    const std::uint64_t significand = std::stoull(digits, nullptr, 2);
+    mpfr_free_str(digits);
+    return MakeExtended(negative, significand, static_cast<int>(e) - Extended::Digits);
+}
+
 // Rounds to 64 bits in the thread's wide exponent range, then brings the result into the 80-bit
-// range and its denormals; MPFR's ternary value keeps the second step from rounding twice.
+// range (MPFR's e from -16444, the smallest denormal's, to 16384, the largest value's) and its
+// denormals; MPFR's ternary value keeps the second step from rounding twice.
 Extended RoundOnce(TMpfr& high) {
-    TMpfr rounded(64);
+    TMpfr rounded(Extended::Digits);
     int ternary = mpfr_set(rounded.Get(), high.Get(), MPFR_RNDN);
     const mpfr_exp_t emin = mpfr_get_emin();
     const mpfr_exp_t emax = mpfr_get_emax();
@@ -30,15 +66,14 @@ Extended RoundOnce(TMpfr& high) {
     mpfr_set_emax(16384);
     ternary = mpfr_check_range(rounded.Get(), ternary, MPFR_RNDN);
     mpfr_subnormalize(rounded.Get(), ternary, MPFR_RNDN);
-    const Extended result = ExtendedFromMpfr(rounded.Get());
     mpfr_set_emin(emin);
     mpfr_set_emax(emax);
-    return result;
+    return ReadBack(rounded);
 }
 
 Extended Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Extended x) {
     TMpfr high(HighPrecision);
-    ExtendedToMpfr(high.Get(), x);
+    SetFromHexText(high, x);
     function(high.Get(), high.Get(), MPFR_RNDN);
     return RoundOnce(high);
 }

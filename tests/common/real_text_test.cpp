@@ -92,7 +92,7 @@ TEST(StrToFloat, CommaSeparatorGrammar) {
             EXPECT_EQ(value, *c.Value);
             EXPECT_EQ(value.Negative(), c.Value->Negative());
         } else {
-            EXPECT_EQ(ConvertMessageOf([&] { StrToFloat(c.Text, ","); }), c.Message);
+            EXPECT_EQ(MessageOf<TConvertError>([&] { StrToFloat(c.Text, ","); }), c.Message);
         }
     }
 }

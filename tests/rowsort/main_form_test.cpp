@@ -122,41 +122,63 @@ TEST_F(RowsortWindow, CountsOfZeroOrLessGiveUpTheHeadersAndDrawNothing) {
     EXPECT_EQ(form.StringGrid1.Cells(0, 0), "Массив \u0410");
 }
 
-TEST_F(RowsortWindow, BadSecondCountKeepsTheNewFirstCountAndTheGrids) {
-    Build("2", "x");
-    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'x' is not a valid integer value."});
-    EXPECT_EQ(form.Store.N, 2);
-    EXPECT_EQ(form.Store.M, 3);
-    EXPECT_EQ(form.StringGrid1.ColCount(), 4) << "grids unchanged";
+// A count that is not an integer, or is above ten, is refused with its message: the counts read
+// before it stay, no matrix is drawn, the grids keep their size and cells, and the next press on
+// "Вычислить" orders what the counts now say. Each row starts from a freshly opened window.
+struct TBadCount {
+    const char* Name;
+    std::string N, M;
+    std::string Error;
+    int NAfter, MAfter;
+    const char* ComputeError; // of the press on "Вычислить" that follows; null when none
+    TCells Ordered;           // the first three rows and columns of the ordered matrix after it
+};
+
+void PrintTo(const TBadCount& row, std::ostream* out) { *out << row.Name; }
+
+const TCells FirstOrdered{{"8", "6", "3"}, {"0", "2", "3"}, {"0", "2", "1"}};
+const TCells NewNWithOldM{{"8", "6", ""}, {"0", "2", ""}, {"0", "2", ""}};
+const TCells NoneOrdered{{"", "", ""}, {"", "", ""}, {"", "", ""}};
+
+const TBadCount BadCounts[] = {
+    {"FirstCountNotAnInteger", "three", "2", "'three' is not a valid integer value.", 3, 3, nullptr,
+     FirstOrdered},
+    {"FirstCountAboveTen", "11", "3", "Число столбцов N должно быть не больше 10.", 3, 3, nullptr,
+     FirstOrdered},
+    {"SecondCountNotAnInteger", "2", "x", "'x' is not a valid integer value.", 2, 3, nullptr,
+     NewNWithOldM},
+    // Ten columns now, but the grids' columns beyond the third were never written.
+    {"SecondCountAboveTen", "10", "2147483647", "Число строк M должно быть не больше 10.", 10, 3,
+     "'' is not a valid floating point value.", NoneOrdered},
+};
+
+class RowsortBadCount : public RowsortWindow, public ::testing::WithParamInterface<TBadCount> {};
+
+TEST_P(RowsortBadCount, IsRefusedKeepingTheCountsReadBeforeIt) {
+    const TBadCount& c = GetParam();
+    const std::uint32_t state = form.Store.RandomState;
+    const TCells given = GridRows(form.StringGrid1, 3, 3);
+    Build(c.N, c.M);
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{c.Error});
+    EXPECT_EQ(form.Store.N, c.NAfter);
+    EXPECT_EQ(form.Store.M, c.MAfter);
+    EXPECT_EQ(form.Store.RandomState, state) << "no digits drawn";
+    for (const TStringGrid* grid : {&form.StringGrid1, &form.StringGrid2}) {
+        EXPECT_EQ(grid->ColCount(), 4);
+        EXPECT_EQ(grid->RowCount(), 4);
+    }
+    EXPECT_EQ(GridRows(form.StringGrid1, 3, 3), given);
+
     Click(form.Button2);
-    EXPECT_TRUE(errors.Reports.empty());
-    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3),
-              (TCells{{"8", "6", ""}, {"0", "2", ""}, {"0", "2", ""}}))
-        << "the new N with the old M";
+    EXPECT_EQ(errors.Take(), c.ComputeError ? std::vector<std::string>{c.ComputeError}
+                                            : std::vector<std::string>{});
+    EXPECT_EQ(GridRows(form.StringGrid2, 3, 3), c.Ordered);
 }
 
-TEST_F(RowsortWindow, BadFirstCountChangesNothing) {
-    Build("three", "2");
-    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'three' is not a valid integer value."});
-    EXPECT_EQ(form.Store.N, 3);
-    EXPECT_EQ(form.Store.M, 3);
-}
+INSTANTIATE_TEST_SUITE_P(, RowsortBadCount, ::testing::ValuesIn(BadCounts),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
-TEST_F(RowsortWindow, CountsAboveTenAreRefusedLikeBadText) {
-    Build("11", "3");
-    EXPECT_EQ(errors.Take(),
-              std::vector<std::string>{"Число столбцов N должно быть не больше 10."});
-    EXPECT_EQ(form.Store.N, 3);
-    EXPECT_EQ(form.StringGrid1.ColCount(), 4);
-
-    Build("10", "2147483647");
-    EXPECT_EQ(errors.Take(), std::vector<std::string>{"Число строк M должно быть не больше 10."});
-    EXPECT_EQ(form.Store.N, 10);
-    EXPECT_EQ(form.Store.M, 3);
-    Click(form.Button2);
-    EXPECT_EQ(errors.Take(), std::vector<std::string>{"'' is not a valid floating point value."})
-        << "columns beyond the grid were never written";
-
+TEST_F(RowsortWindow, CountsOfTenAreTheLargestTaken) {
     Build("10", "10");
     EXPECT_TRUE(errors.Reports.empty());
     EXPECT_EQ(form.StringGrid1.ColCount(), 11);
@@ -240,10 +262,8 @@ TEST(RowsortDarkTheme, EveryTextOnAFixedColourStaysReadable) {
     const QImage shot = form.Widget()->grab().toImage();
 
     const QColor pink(255, 128, 192);
-    for (const TLabel* label : {&form.Label1, &form.Label2, &form.Label3, &form.Label4}) {
-        SCOPED_TRACE(label->Caption());
-        EXPECT_GE(TextContrast(shot, label->Widget()->geometry(), pink), 4.5);
-    }
+    ExpectLabelsReadable(shot, *form.Widget(),
+                         {&form.Label1, &form.Label2, &form.Label3, &form.Label4}, pink);
     const struct {
         const TStringGrid* Grid;
         QColor Color;
@@ -257,9 +277,7 @@ TEST(RowsortDarkTheme, EveryTextOnAFixedColourStaysReadable) {
                 // Inside the cell, clear of the grid lines, which are the theme's.
                 const QRect cell =
                     view->visualRect(view->model()->index(row, col)).adjusted(2, 2, -2, -2);
-                const QRect area(view->viewport()->mapTo(form.Widget(), cell.topLeft()),
-                                 cell.size());
-                EXPECT_GE(TextContrast(shot, area, grid.Color), 4.5);
+                ExpectReadable(shot, AreaIn(*form.Widget(), *view->viewport(), cell), grid.Color);
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "errors.h"
 #include "extended_values.h"
 #include "matrix_store.h"
+#include "message_of.h"
 
 #include <gtest/gtest.h>
 
@@ -175,13 +176,10 @@ TEST(MatrixStore, RefusesCountsAboveTenAndKeepsTheCountItHad) {
         TMatrixStore store;
         store.N = 2;
         store.M = 3;
-        std::string error;
-        try {
+        const std::string error = MessageOf<TError>([&] {
             store.SetN(c.N);
             store.SetM(c.M);
-        } catch (const TError& e) {
-            error = e.Message();
-        }
+        });
         EXPECT_EQ(error, c.Error);
         EXPECT_EQ(store.N, c.StoredN);
         EXPECT_EQ(store.M, c.StoredM);

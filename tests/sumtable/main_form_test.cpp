@@ -147,41 +147,6 @@ TEST_F(SumtableWindow, TabLeavesTheTextBoxAndWalksTheWholeOrder) {
     EXPECT_EQ(form.Memo1.Text(), "") << "no tab typed into the text box";
 }
 
-// Values of x at which the C library's logl and expl, which miss the nearest extended value for
-// about a fifth of arguments, change the shown digits of S or Y: correctly rounded ln and exp
-// give these lines. The expected lines were computed apart from this code, with mpmath at 400
-// bits for ln and exp and exact rationals for the rest, each step rounded to the 80-bit format
-// as the series defines it.
-TEST_F(SumtableWindow, LinesFromCorrectlyRoundedLnAndExp) {
-    const struct {
-        const char* Name;
-        std::string X;
-        std::string Line;
-    } cases[] = {
-        {"S one lower in the last digit", "18,993",
-         "X=18,993   S=1130679,44164103      Y=1340357,98862777"},
-        {"S one higher in the last digit", "32,708",
-         "X=32,708   S=633457343,673685      Y=3605812152,78437"},
-        {"S gets a 15th digit instead of a dropped zero", "37,804",
-         "X=37,804   S=3988340170,13289      Y=61036793231,5038"},
-        {"Y one higher in the last digit", "46,977",
-         "X=46,977   S=67562009764,1126      Y=9151615903957,43"},
-        {"Y one higher again", "47,049", "X=47,049   S=68939442592,518      Y=9515535278955,06"},
-        {"Y one lower in the last digit", "50,003",
-         "X=50,003   S=154152869268,851      Y=46951071819622,2"},
-        {"S a whole number one lower", "87,396",
-         "X=87,396   S=285939962085332      Y=1,8568302964819E22"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const int before = form.Memo1.Lines.Count();
-        Run(c.X, c.X);
-        ASSERT_EQ(form.Memo1.Lines.Count(), before + 1);
-        EXPECT_EQ(form.Memo1.Lines[before], c.Line);
-    }
-    EXPECT_TRUE(errors.Reports.empty());
-}
-
 // Under a dark desktop theme the text on the window's fixed pink and the text box's fixed blue
 // stays readable: WCAG contrast of at least 4.5:1 (the theme's own near-white gives 2:1 on the
 // pink and 2.8:1 on the blue).
@@ -195,10 +160,7 @@ TEST(SumtableDarkTheme, EveryTextOnAFixedColourStaysReadable) {
     const QImage shot = form.Widget()->grab().toImage();
 
     const QColor pink(255, 128, 192), blue(128, 128, 255);
-    for (const TLabel* label : {&form.Label1, &form.Label2}) {
-        SCOPED_TRACE(label->Caption());
-        EXPECT_GE(TextContrast(shot, label->Widget()->geometry(), pink), 4.5);
-    }
+    ExpectLabelsReadable(shot, *form.Widget(), {&form.Label1, &form.Label2}, pink);
     auto* box = static_cast<QPlainTextEdit*>(form.Memo1.Widget());
     for (QTextBlock line = box->document()->begin(); line.isValid(); line = line.next()) {
         SCOPED_TRACE(line.text().toStdString());
@@ -208,9 +170,7 @@ TEST(SumtableDarkTheme, EveryTextOnAFixedColourStaysReadable) {
                                  box->viewport()->rect();
         if (onViewport.isEmpty())
             continue; // scrolled out of sight
-        const QRect area(box->viewport()->mapTo(form.Widget(), onViewport.topLeft()),
-                         onViewport.size());
-        EXPECT_GE(TextContrast(shot, area, blue), 4.5);
+        ExpectReadable(shot, AreaIn(*form.Widget(), *box->viewport(), onViewport), blue);
     }
 }
 

@@ -1,6 +1,11 @@
 #include "contrast.h"
 
+#include "label.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +35,22 @@ double TextContrast(const QImage& shot, const QRect& area, const QColor& backgro
         for (int x = inside.left(); x <= inside.right(); ++x)
             best = std::max(best, ContrastRatio(shot.pixelColor(x, y), background));
     return best;
+}
+
+void ExpectReadable(const QImage& shot, const QRect& area, const QColor& background) {
+    EXPECT_GE(TextContrast(shot, area, background), 4.5);
+}
+
+QRect AreaIn(const QWidget& window, const QWidget& widget, const QRect& rect) {
+    return QRect(widget.mapTo(&window, rect.topLeft()), rect.size());
+}
+
+void ExpectLabelsReadable(const QImage& shot, const QWidget& window,
+                          std::initializer_list<const TLabel*> labels, const QColor& background) {
+    for (const TLabel* label : labels) {
+        SCOPED_TRACE(label->Caption());
+        ExpectReadable(shot, AreaIn(window, *label->Widget(), label->Widget()->rect()), background);
+    }
 }
 
 TDarkPalette::TDarkPalette() : saved_(QApplication::palette()) {

@@ -31,6 +31,9 @@ struct TInsertion {
     // its window is no longer active; on a desktop a menu is not activated, so the whole-program
     // check under X covers the context menu in a cell.
     bool OffscreenInCells = true;
+    // A paste drops one final line break, and in a cell hands a block of cells to the grid; an
+    // input method's commit, like typing, is taken as it is or not at all.
+    bool Paste = true;
 };
 
 void PasteWithKeys(QLineEdit* edit, const QString& text, Qt::Key key, Qt::KeyboardModifiers with) {
@@ -73,11 +76,18 @@ const std::vector<TInsertion> Pastes{
     {"a drop from another program", DropFromAnotherProgram},
 };
 
+// The ways a line break can come: the pastes and an input method; typed keys bring none.
+const std::vector<TInsertion> LineBreakWays = [] {
+    std::vector<TInsertion> all = Pastes;
+    all.push_back({"an input-method commit", CommitFromAnInputMethod, true, false});
+    return all;
+}();
+
 const std::vector<TInsertion> Insertions = [] {
     std::vector<TInsertion> all{
-        {"typing", [](QLineEdit* edit, const QString& text) { QTest::keyClicks(edit, text); }}};
-    all.insert(all.end(), Pastes.begin(), Pastes.end());
-    all.push_back({"an input-method commit", CommitFromAnInputMethod});
+        {"typing", [](QLineEdit* edit, const QString& text) { QTest::keyClicks(edit, text); }, true,
+         false}};
+    all.insert(all.end(), LineBreakWays.begin(), LineBreakWays.end());
     return all;
 }();
 
@@ -145,15 +155,19 @@ TEST_F(LineEdit, EveryWayInAFieldOrCellTakesTheTextUpToTheLimitAndRefusesOnePast
 }
 
 // A field or cell holds one line: a paste that still has a line break once its single final one
-// is dropped is refused whole and told; in a cell, text with tabs or inner line breaks is a block
-// of cells, which the grid takes.
-TEST_F(LineEdit, APasteEndingInOneLineBreakArrivesWithoutItAndOneOfSeveralLinesIsRefused) {
+// is dropped is refused whole and told, and so is an input method's commit with any line break;
+// in a cell, pasted text with tabs or inner line breaks is a block of cells, which the grid
+// takes.
+TEST_F(LineEdit, APasteDropsOneFinalLineBreakAndAnyOtherLineBreakIsRefused) {
     const QString severalLines = "Not inserted: a field holds one line.";
     const struct {
         const char* Name;
         QString Pasted;
-        QString Arrives; // null: refused
+        QString Arrives; // by a paste; null: refused
         bool OneCell;    // a cell's editor pastes it itself; a block of cells goes to the grid
+        // Whether to commit it with an input method too: not where its line break, which counts
+        // like any character in a commit, takes it past the limit (the first test's refusal).
+        bool AlsoCommitted = true;
     } pastes[] = {
         {"a terminal's line break", "0,5\n", "0,5", true},
         {"a line break as some spreadsheets write it", "0,5\r\n", "0,5", true},
@@ -168,26 +182,28 @@ TEST_F(LineEdit, APasteEndingInOneLineBreakArrivesWithoutItAndOneOfSeveralLinesI
         {"a Unicode paragraph separator", QString("1") + QChar::ParagraphSeparator, {}, true},
         {"a vertical tab", "1\v2", {}, true},
         {"the line break does not count against the limit", QString(TextLimit - 2, u'5') + "\n",
-         QString(TextLimit - 2, u'5'), true},
+         QString(TextLimit - 2, u'5'), true, false},
     };
-    for (const TInsertion& paste : Pastes) {
+    for (const TInsertion& way : LineBreakWays) {
         for (const bool inCell : {false, true}) {
             for (const auto& p : pastes) {
-                if (inCell && (!paste.OffscreenInCells || !p.OneCell))
+                if ((inCell && (!way.OffscreenInCells || (way.Paste && !p.OneCell))) ||
+                    (!way.Paste && !p.AlsoCommitted))
                     continue;
-                SCOPED_TRACE(std::string(paste.Name) +
-                             (inCell ? ", in a cell: " : ", in a field: ") + p.Name);
+                SCOPED_TRACE(std::string(way.Name) + (inCell ? ", in a cell: " : ", in a field: ") +
+                             p.Name);
+                // A commit arrives only as it is: only the text without a line break does.
+                const QString arrives = way.Paste || p.Arrives == p.Pasted ? p.Arrives : QString();
                 QLineEdit* edit = inCell ? Cell("12") : Field("12");
                 ASSERT_NE(edit, nullptr);
                 edit->end(false);
                 HideNotice();
-                paste.Insert(edit, p.Pasted);
-                const QString arrives = p.Arrives.isNull() ? "" : p.Arrives;
+                way.Insert(edit, p.Pasted);
                 EXPECT_EQ(edit->text(), "12" + arrives);
                 // Offscreen, the notice of a paste Qt's own menu makes is not seen to show.
-                if (paste.OffscreenInCells) {
+                if (way.OffscreenInCells) {
                     EXPECT_EQ(QString::fromStdString(ShownNotice()),
-                              p.Arrives.isNull() ? severalLines : "");
+                              arrives.isNull() ? severalLines : "");
                 }
                 EXPECT_EQ(edit->cursorPosition(), 2 + arrives.size());
                 if (inCell) {
@@ -196,18 +212,6 @@ TEST_F(LineEdit, APasteEndingInOneLineBreakArrivesWithoutItAndOneOfSeveralLinesI
                 }
             }
         }
-    }
-}
-
-// Typed keys cannot bring a line break, but an input method can commit one.
-TEST_F(LineEdit, AnInputMethodCommitOfSeveralLinesIsRefused) {
-    for (const bool inCell : {false, true}) {
-        SCOPED_TRACE(inCell ? "in a cell" : "in a field");
-        QLineEdit* edit = inCell ? Cell("12") : Field("12");
-        ASSERT_NE(edit, nullptr);
-        CommitFromAnInputMethod(edit, "3\n4");
-        EXPECT_EQ(edit->text(), "12");
-        EXPECT_EQ(ShownNotice(), "Not inserted: a field holds one line.");
     }
 }
 
