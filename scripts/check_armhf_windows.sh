@@ -6,17 +6,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+source scripts/install.sh
 if ! dpkg --print-foreign-architectures | grep -qx armhf; then
+    can_be_root "adding the armhf architecture"
     $sudo dpkg --add-architecture armhf
+    apt_get update -qq
 fi
-$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
 # Qt's build tools (moc, uic, rcc) run on this machine; its libraries are the armhf ones.
-DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-    --no-install-recommends crossbuild-essential-armhf qemu-user-static qt6-base-dev \
-    qt6-base-dev:armhf libxcb1-dev:armhf libmpfr-dev:armhf libgmp-dev:armhf libgtest-dev:armhf \
-    fonts-dejavu-core
+need crossbuild-essential-armhf qemu-user-static qt6-base-dev qt6-base-dev:armhf \
+    libxcb1-dev:armhf libmpfr-dev:armhf libgmp-dev:armhf libgtest-dev:armhf fonts-dejavu-core
 
 dir=build-armhf-windows
 start=$SECONDS

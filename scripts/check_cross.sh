@@ -23,10 +23,7 @@ shift $(($# > 0 ? 1 : 0))
 arches=("$@")
 [ ${#arches[@]} -gt 0 ] || arches=(arm64 armhf i386 s390x ppc64el)
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 "$@"; }
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+source scripts/install.sh
 libraries=(libmpfr-dev libgmp-dev libgtest-dev)
 apt_log=$(mktemp)
 trap 'rm -f "$apt_log"' EXIT
@@ -120,8 +117,7 @@ mirror_reason() { # APT_MESSAGES_FILE
 
 left_out=()
 rm -f "$native/cross_left_out"
-cmake --build "$native" --target result_bits
-"$native"/bin/result_bits > "$native"/result_bits.amd64
+cmake --build "$native" --target result_bits_file
 
 for arch in "${arches[@]}"; do
     dir=build-$arch
@@ -146,17 +142,10 @@ for arch in "${arches[@]}"; do
     cmake --build "$dir" --parallel "$(nproc)"
     built=$SECONDS
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
-    prefix=${options#-DNUMWIN_CROSS_SYSROOT=} # qemu's C library, as in cmake/debian-cross.cmake
-    case $arch in # qemu's name for the processor
-    arm64) cpu=aarch64 ;;
-    armhf) cpu=arm ;;
-    ppc64el) cpu=ppc64le ;;
-    *) cpu=$arch ;;
-    esac
-    "qemu-$cpu-static" -L "${prefix:-/}" "$dir"/bin/result_bits > "$dir/result_bits.$arch"
-    cmp "$native/result_bits.amd64" "$dir/result_bits.$arch"
+    cmake --build "$dir" --target result_bits_file >/dev/null
+    cmp "$native/result_bits.txt" "$dir/result_bits.txt"
     echo "$arch: build $((built - start)) s, tests and result_bits $((SECONDS - built)) s;" \
-        "all $(wc -l < "$dir/result_bits.$arch") result lines the same as amd64's"
+        "all $(wc -l < "$dir/result_bits.txt") result lines the same as amd64's"
 done
 
 if [ ${#left_out[@]} -gt 0 ]; then

@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+source scripts/install.sh
+can_be_root "building a Debian 13 system"
 # /var/tmp, not /tmp: the system and its builds take about 4 GB, more than a /tmp in memory may
 # hold. Said before anything is installed or made, not when the disk fills half-way.
 need_kb=$((4 * 1024 * 1024))
@@ -19,11 +19,7 @@ if [ "$free_kb" -lt "$need_kb" ]; then
     exit 1
 fi
 
-apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 "$@"; }
-if ! command -v mmdebstrap >/dev/null; then
-    apt_get update -qq
-    apt_get install -y -qq --no-install-recommends mmdebstrap
-fi
+need mmdebstrap
 
 mirror=${NUMWIN_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${NUMWIN_DEBIAN_SECURITY:-http://deb.debian.org/debian-security}

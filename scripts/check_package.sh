@@ -41,18 +41,10 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 fail() { echo "FAIL (package): $*" >&2; exit 1; }
-
-missing=()
-for p in mmdebstrap dpkg-dev xz-utils git; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source scripts/install.sh
+can_be_root "building in clean Debian systems"
+need mmdebstrap dpkg-dev xz-utils git
 
 # The upstream version is project()'s; scripts/release.sh checks that debian/changelog agrees.
 version=$(sed -n 's/^project(numwin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

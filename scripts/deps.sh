@@ -37,36 +37,11 @@ test)
     ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
+source "$(dirname "$0")/install.sh"
+need "${packages[@]}"
 # A locale with a comma separator, for the tests that prove reading and showing numbers ignore
 # the C library's locale.
-locale=""
 if [ "$profile" = test ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
-    locale=ru_RU.UTF-8
-fi
-[ ${#missing[@]} -gt 0 ] || [ -n "$locale" ] || exit 0
-
-# Installing takes root, or sudo; apt waits for another apt or dpkg to finish (an unattended
-# upgrade, say) rather than failing at once.
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
-    if ! command -v sudo >/dev/null; then
-        todo=("${missing[@]}" ${locale:+"$locale"})
-        echo "deps.sh: installing ${todo[*]} takes root, or sudo, which is not installed" >&2
-        exit 1
-    fi
-fi
-apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 "$@"; }
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    apt_get update -qq
-    apt_get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-if [ -n "$locale" ]; then
-    $sudo localedef -i ru_RU -f UTF-8 "$locale"
+    can_be_root "making the ru_RU.UTF-8 locale"
+    $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi

@@ -190,7 +190,13 @@ void Quadrilaterals(TRandomValues& source, int count) {
 
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    // Into the file named, where one is: under an emulator, the build runs it so (see
+    // tests/platforms/CMakeLists.txt).
+    if (argc > 1 && !std::freopen(argv[1], "w", stdout)) {
+        std::perror(argv[1]);
+        return 1;
+    }
     TRandomValues source(20261217);
     Conversions(source, 300000);
     Arithmetic(source, 20000);
