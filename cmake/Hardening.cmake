@@ -4,7 +4,7 @@
 # resolved at start and then made read-only. Position-independent executables are the compiler's
 # default on Debian. The Debian package build turns this off (NUMWIN_HARDENING=OFF in
 # debian/rules) and takes its flags from dpkg-buildflags alone, whose set is wider and follows the
-# distribution's defaults. numwin_warnings gives every target of ours these flags with its
+# distribution's defaults. numwin_target_flags gives every target of ours these flags with its
 # warnings.
 function(numwin_hardening target)
     if(NOT NUMWIN_HARDENING)

@@ -1,6 +1,6 @@
-# One place for the warning set every target of ours compiles with, and with it the hardening
-# flags (Hardening.cmake).
-function(numwin_warnings target)
+# The flags every target of ours compiles with, in one place: the warnings, and the hardening
+# flags of Hardening.cmake.
+function(numwin_target_flags target)
     numwin_hardening(${target})
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion)
     # clang's -Wconversion also covers sign changes, which g++'s leaves out; both compilers warn
