@@ -134,7 +134,7 @@ mkdir -p /srv/elsewhere/deeper && cd /srv/elsewhere/deeper
 quiet unpack.log dpkg-source -x "/src/$dsc" numwin
 (cd numwin && umask 002 && quiet build-nocheck.log env LOCPATH=/tmp/locale LC_ALL=ru_RU.UTF-8 \
     LANGUAGE=ru TZ=JST-9 DEB_BUILD_OPTIONS="nocheck $jobs" dpkg-buildpackage -us -uc -b -Pnocheck)
-step "build 2: binary, nocheck, umask 002, ru_RU.UTF-8, TZ=JST-9, /srv/elsewhere/deeper/numwin"
+step "build 1: binary, nocheck, umask 002, ru_RU.UTF-8, TZ=JST-9, /srv/elsewhere/deeper/numwin"
 
 cd /src
 quiet apt.log apt-get build-dep -y -q "./$dsc"
@@ -145,7 +145,7 @@ quiet unpack.log dpkg-source -x "$dsc"
 (cd "numwin-$version" && umask 022 && quiet build.log env LC_ALL=C.UTF-8 TZ=UTC \
     DEB_BUILD_OPTIONS="$jobs" dpkg-buildpackage -us -uc -F)
 grep -E '^(100% tests passed|[0-9]+% tests passed)' /out/build.log || true
-step "build 1: source and binary, tests run, umask 022, C.UTF-8, UTC, /build/numwin-*"
+step "build 2: source and binary, tests run, umask 022, C.UTF-8, UTC, /build/numwin-*"
 
 cp /build/*.deb /build/*.dsc /build/*.changes /build/*.buildinfo /build/*.tar.* /out/
 same=yes
