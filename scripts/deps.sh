@@ -27,6 +27,9 @@ test)
         # The screen-reader tests: the accessibility bus on a private D-Bus session, read from
         # Python, and Orca itself under a window manager.
         at-spi2-core dbus-daemon python3-pyatspi orca openbox procps
+        # The desktop sessions (tests/programs/desktop.sh): sway with its key, screenshot and
+        # clipboard tools, GNOME's mutter driven over D-Bus, weston and KWin.
+        sway wtype grim wl-clipboard jq mutter python3-dbus weston kwin-wayland
         # bench/ and scripts/check_package.sh
         libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
     )

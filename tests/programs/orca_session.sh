@@ -25,7 +25,6 @@ stop_orca_session() {
         pkill -KILL -P "$orca" 2>/dev/null
         wait "$orca" 2>/dev/null
     fi
-    [ -n "${window_manager:-}" ] && kill "$window_manager" 2>/dev/null
     [ -n "${bus_launcher:-}" ] && kill "$bus_launcher" 2>/dev/null
     cleanup
 }
@@ -78,8 +77,6 @@ error_box_says() { # MESSAGE
     keys Return
 }
 
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-
 # The user's Orcas, running or ended and not yet reaped: Orca counts both.
 orcas() { pgrep -u "$(id -u)" -x orca; }
 no_orca() { ! orcas >/dev/null; }
@@ -96,9 +93,7 @@ start_orca_session() {
     # The notices in the language of the program's Russian locale.
     unset LANGUAGE
     start_xvfb
-    openbox >/dev/null 2>&1 &
-    window_manager=$!
-    wait_for "openbox to manage the screen" 20 managed
+    start_openbox
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus_launcher=$!
     # Orca writes its log to the file it is given, which script makes a terminal, so that each

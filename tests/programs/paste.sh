@@ -3,8 +3,9 @@
 # selection) and with the context menu's Paste (the clipboard), both put there by another X
 # client (xclip); then reads back what arrived by selecting it all and copying it. A paste ending
 # in one line break arrives without it; one of two lines into a field or cell is refused whole,
-# and a notice window shows; one that would make the text (a text box: a line) longer
-# than 32,767 characters is refused whole, and a notice window shows.
+# and a notice shows beside the control, inside the window; one that would make the text (a text
+# box: a line) longer than 32,767 characters is refused whole, and a notice shows there too. A
+# refusal leaves the control's text, and its picture, as they were.
 #
 #   paste.sh PROGRAM
 #
@@ -12,23 +13,22 @@
 set -euo pipefail
 
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/screen_look.sh"
 # Qt's own texts in English, so that P chooses the context menu's "&Paste".
 export LANGUAGE=en
 
 # Where to paste, in the window's client area: the middle of quadcheck's Edit1, of rowsort's
 # StringGrid1 cell (1, 1) (the grid at 155,34, a cell 64 x 24 with a line of 1 after it), of
-# sumtable's Memo1.
+# sumtable's Memo1; and the control's rectangle (X,Y,W,H), which a notice must leave uncovered.
 case $name in
-quadcheck) at=(48 26) ;;
-rowsort) at=$((155 + 65 + 32))" "$((34 + 25 + 12)) && read -ra at <<<"$at" ;;
-sumtable) at=(166 163) ;;
+quadcheck) at=(48 26) control=32,16,33,21 ;;
+rowsort) at=$((155 + 65 + 32))" "$((34 + 25 + 12)) && read -ra at <<<"$at" && control=155,34,267,105 ;;
+sumtable) at=(166 163) control=13,78,306,170 ;;
 *) fail "no place to paste in" ;;
 esac
 
-# The program's windows on show, one id a line: those it opened with, and a menu or a notice.
+# The program's windows on show, one id a line: its main window and a context menu.
 shown_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | sort; }
-no_notice() { [ "$(shown_windows)" = "$main_windows" ]; }
-notice_shown() { shown_windows | grep -qvxF "$main_windows"; }
 # Whether a window shows that did not before the context menu was asked for: sets menu.
 menu_shown() {
     menu=$(shown_windows | grep -vxF "$before_menu" | head -n 1)
@@ -77,6 +77,27 @@ clear_place() {
     holds "$work/eight" || fail "the place was not emptied: it holds '$(cat -A "$work/got")'"
     xdotool key BackSpace
 }
+# Pastes as paste_with does, and checks that the paste is refused with a notice beside the
+# control, inside the window, and that the control looks as it did. (A key pressed since the
+# last refusal has taken its notice down: the picture before the paste shows none.)
+refused_with_notice() { # WHAT
+    rm -f "$work/notice_last.ppm"
+    wait_for "the window to settle before the $1" 10 screen_settled "$work/before.ppm"
+    paste_with $way
+    wait_for "a notice beside the control that the $1 was refused, the control as it was" 10 \
+        notice_settled
+    notice_placed "$notice" "$control" "the $1"
+}
+# Whether a notice shows beside the control, the control as it was and the window the same as at
+# the last look (a context menu that closed has been drawn over).
+notice_settled() {
+    notice_on_screen "$work/before.ppm" "$control" || return 1
+    control_as_before "$work/before.ppm" "$work/notice.ppm" "$control" || return 1
+    cmp -s "$work/notice.ppm" "$work/notice_last.ppm" && return 0
+    cp "$work/notice.ppm" "$work/notice_last.ppm"
+    not_yet="the window was still changing"
+    return 1
+}
 paste_with() { # middle|menu
     case $1 in
     middle) xdotool mousemove "$x" "$y" click 2 ;;
@@ -114,7 +135,6 @@ fi
 
 start_xvfb
 start_program "$program"
-main_windows=$(shown_windows)
 x=$((left + at[0])) y=$((top + at[1]))
 
 for way in middle menu; do
@@ -132,10 +152,8 @@ for way in middle menu; do
     if [ "$name" != sumtable ]; then
         clear_place
         xdotool type 7
-        wait_for "the notice from before to go" 10 no_notice
         offer "$sel" "$work/two_lines"
-        paste_with $way
-        wait_for "a notice that the $way paste of two lines was refused" 10 notice_shown
+        refused_with_notice "$way paste of two lines"
         holds "$work/seven" || fail "$way paste of two lines changed the text to '$(cat -A "$work/got")'"
     fi
 
@@ -144,13 +162,10 @@ for way in middle menu; do
     paste_with $way
     holds "$work/limit" ||
         fail "$way paste of a line at the limit arrived as $(wc -c <"$work/got") bytes"
-    # One character more: the text stays as it was, and a notice shows. A key press takes down a
-    # notice still on show, within 300 ms.
+    # One character more: the text stays as it was, and a notice shows.
     xdotool key End
-    wait_for "the notice from before to go" 10 no_notice
     offer "$sel" "$work/one_more"
-    paste_with $way
-    wait_for "a notice that the $way paste past the limit was refused" 10 notice_shown
+    refused_with_notice "$way paste past the limit"
     holds "$work/limit" || fail "$way paste past the limit changed the text"
     kill -0 "$app" 2>/dev/null || fail "the program ended"
     [ "$name" = rowsort ] && xdotool key Escape

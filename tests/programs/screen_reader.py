@@ -9,27 +9,11 @@ clipboard holds 40,000 characters) what a screen reader was told of the field ad
 the field holds. Prints what it found, and ends with status 1 on the first thing that is not so.
 """
 import subprocess
-import sys
 
 import pyatspi
 from gi.repository import GLib
 
-program = sys.argv[1]
-
-
-def fail(message):
-    print(f"FAIL ({program}): {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        found = [a for a in desktop if a is not None and a.name == program]
-        if found:
-            return found[0]
-        GLib.usleep(100000)
-    fail("the program never showed on the accessibility bus")
+from atspi_program import application, fail, program
 
 
 def find(node, role, name=None):

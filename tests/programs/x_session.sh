@@ -1,7 +1,8 @@
 # Sourced by the scripts that run a real program, the program's path their first argument. Sets
 # program, name (its file name), work (a scratch folder, unless the caller made one) and fail
-# (reports and exits); the functions here set xvfb, DISPLAY, app, window, left and top. On exit
-# the program and Xvfb stop and work is removed.
+# (reports and exits); the functions here set xvfb, DISPLAY, window_manager, app, window, left,
+# top, width and height. On exit the program, the window manager and Xvfb stop and work is
+# removed.
 #
 # Nothing here waits a fixed time for something to happen: wait_for polls for the state itself,
 # so that a busy machine only makes a test slower, and a state that never comes fails the test
@@ -17,6 +18,7 @@ fail() {
 
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    [ -n "${window_manager:-}" ] && kill "$window_manager" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -92,16 +94,19 @@ start_xvfb() { # [WIDTHxHEIGHT]
     export DISPLAY=":$(cat "$work/display")"
 }
 
-# Sets left and top to the window's place, read from xdotool's lines without running them.
+# Sets left and top to the place of the window's client area on the screen, width and height to
+# its size, read from xwininfo's lines (xdotool adds a window manager's frame to the place).
 window_place() { # WINDOW
     local key value
-    left='' top=''
-    while IFS='=' read -r key value; do
+    left='' top='' width='' height=''
+    while IFS=':' read -r key value; do
         case $key in
-        X) left=$value ;;
-        Y) top=$value ;;
+        *"Absolute upper-left X") left=${value// /} ;;
+        *"Absolute upper-left Y") top=${value// /} ;;
+        *Width) width=${value// /} ;;
+        *Height) height=${value// /} ;;
         esac
-    done < <(xdotool getwindowgeometry --shell "$1")
+    done < <(xwininfo -id "$1")
     [[ $left =~ ^-?[0-9]+$ && $top =~ ^-?[0-9]+$ ]] || fail "cannot read where window $1 is"
 }
 
@@ -121,6 +126,15 @@ window_drawn() { # WINDOW
     [ "${picture#* }" != 1 ] && [ "$place $picture" = "${last_look:-}" ] && return 0
     last_look="$place $picture"
     return 1
+}
+
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# Starts openbox, a window manager that frames the windows, and waits until it manages the screen.
+start_openbox() {
+    openbox >/dev/null 2>&1 &
+    window_manager=$!
+    wait_for "openbox to manage the screen" 20 managed
 }
 
 # Starts a program under a comma locale (in which sumtable's starting "0,1" reads as a number)
