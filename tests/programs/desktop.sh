@@ -338,7 +338,10 @@ sway)
     ;;
 mutter)
     start_mutter
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    # The accessibility bus's socket goes under XDG_RUNTIME_DIR, or ~/.cache when none is set,
+    # the same path for every session of the user: one of its own keeps two of them apart.
+    XDG_RUNTIME_DIR=$(mktemp -d -p "$work") \
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     bus_launcher=$!
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_wayland_program
     mkfifo "$work/key_presser"
