@@ -263,7 +263,9 @@ if [ -n "$cross_arches" ]; then
         in_clean_system $work/cross-src $cross_logs cross.sh $dsc ${CI:-false} $cross_arches" \
         >"$work/cross.out" 2>&1 &
     cross=$!
-    trap '$sudo kill -- -$cross 2>/dev/null; wait; $sudo rm -rf --one-file-system "$work"' EXIT
+    # The cross-builds have usually ended by then, and under set -e a failed kill would end the
+    # trap before the folder goes.
+    trap '$sudo kill -- -$cross 2>/dev/null || true; wait; $sudo rm -rf --one-file-system "$work"' EXIT
 fi
 echo "Building the source package numwin $package_version in a fresh $suite system..."
 in_clean_system "$work/src" "$logs" inside.sh "$dsc" "$version" "$suite" ||
