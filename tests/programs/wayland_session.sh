@@ -106,15 +106,17 @@ start_kwin() { # [WIDTHxHEIGHT]
 # writes them: lines "[TIME] ..." on standard error.
 protocol_log() { grep -a '^\[ *[0-9.]*\] ' "$work/stderr.all" 2>/dev/null; }
 # Whether the program has asked for its window with its name as the application's id, and has
-# put a picture into a surface and committed it.
+# put a picture into a surface and committed it. An object is "name@id" in libwayland's log up
+# to Debian 12, "name#id" from Debian 13 on.
 window_committed() {
     local log
     log=$(protocol_log)
-    grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$name\")" <<<"$log" || {
+    grep -q "xdg_toplevel[@#][0-9]*\.set_app_id(\"$name\")" <<<"$log" || {
         not_yet="no xdg_toplevel.set_app_id(\"$name\") in the program's requests"
         return 1
     }
-    grep -A 20 'wl_surface@[0-9]*\.attach(wl_buffer@' <<<"$log" | grep -q 'wl_surface@[0-9]*\.commit()' || {
+    grep -A 20 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' <<<"$log" |
+        grep -q 'wl_surface[@#][0-9]*\.commit()' || {
         not_yet="no wl_surface.attach of a buffer followed by a commit"
         return 1
     }
