@@ -10,7 +10,11 @@ bash scripts/deps.sh
 bash scripts/check_format.sh
 cmake -S . -B build -DNUMWIN_WERROR=ON -DBUILD_TESTING=ON
 cmake --build build --parallel "$(nproc)"
-bash scripts/check_sanitized.sh
+# NUMWIN_SKIP_SANITIZED=1 leaves out the sanitized build and its suite (as the Debian 13 leg of
+# .ci/run does, to keep CI within its hour; this machine's leg runs it).
+if [ "${NUMWIN_SKIP_SANITIZED:-0}" != 1 ]; then
+    bash scripts/check_sanitized.sh
+fi
 # The cores on arm64, armhf, i386, s390x and ppc64el beside amd64, so only on an amd64 machine;
 # a processor whose packages the mirror cannot serve is left out, and named again at the end.
 # NUMWIN_SKIP_CROSS=1 and NUMWIN_SKIP_PACKAGE=1 leave out those two checks (as the Debian 13 leg
