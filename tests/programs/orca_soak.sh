@@ -51,9 +51,12 @@ while [ $SECONDS -lt $ends ]; do
         xclip -selection clipboard -i "$work/text$((RANDOM % 5))"
         offered=$((offered + 1))
     fi
-    xdotool key "${keys[$((RANDOM % ${#keys[@]}))]}" 2>/dev/null || true
+    key=${keys[$((RANDOM % ${#keys[@]}))]}
+    xdotool key "$key" 2>/dev/null || true
     pressed=$((pressed + 1))
-    sleep 0.08
+    # The next key once this one is handled: the program asleep with its CPU time unchanged
+    # between two looks (or ended, when the key closed it).
+    wait_for "the program to handle $key" 30 ended_or_waiting "$app"
 done
 running "$app" || fail "the program ended after $pressed keys"
 grep -q "Sanitizer\|runtime error:" "$work/stderr" && fail "the sanitizers reported: $(head -n 20 "$work/stderr")"
