@@ -82,7 +82,7 @@ case $session in
 x11 | openbox)
     keys() { xdotool key --delay 120 "$@"; }
     offer() { xclip -selection clipboard -i "$1"; }
-    clipboard_to() { xclip -o -selection clipboard >"$1" 2>/dev/null; } # FILE
+    clipboard_to() { timeout 10 xclip -o -selection clipboard >"$1" 2>/dev/null; } # FILE
     ;;
 sway)
     # Each run of wtype makes a new virtual keyboard, whose first key may be lost unless it
@@ -347,7 +347,7 @@ mutter)
     mkfifo "$work/key_presser"
     /usr/bin/python3 "$here/mutter_keys.py" <"$work/key_presser" >"$work/key_presser.done" &
     key_presser=$!
-    trap 'kill $bus_launcher $key_presser 2>/dev/null; stop_wayland_session' EXIT
+    trap 'kill $bus_launcher $key_presser 2>/dev/null || true; stop_wayland_session' EXIT
     exec {key_presser_in}>"$work/key_presser"
     lines_sent=0
     # A new remote desktop session's first key may go before the program has the keyboard.

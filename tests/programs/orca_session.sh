@@ -57,7 +57,7 @@ keys() {
 }
 
 # Offers the file's bytes on the clipboard, as another program does, and pastes them with Ctrl+V.
-clipboard_holds() { cmp -s <(xclip -o -selection clipboard 2>/dev/null) "$1"; } # FILE
+clipboard_holds() { cmp -s <(timeout 10 xclip -o -selection clipboard 2>/dev/null) "$1"; } # FILE
 paste() { # FILE
     xclip -selection clipboard -i "$1"
     wait_for "the clipboard to hold $1" 10 clipboard_holds "$1"

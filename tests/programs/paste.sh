@@ -38,7 +38,7 @@ menu_closed() { ! shown_windows | grep -qx "$menu"; }
 
 # Whether the primary selection or the clipboard holds exactly the bytes of FILE.
 selection_holds() { # primary|clipboard FILE
-    xclip -o -selection "$1" >"$work/selection" 2>/dev/null && cmp -s "$work/selection" "$2"
+    timeout 10 xclip -o -selection "$1" >"$work/selection" 2>/dev/null && cmp -s "$work/selection" "$2"
 }
 # Offers the file's bytes as the X selection (primary) or the clipboard, as another program does.
 offer() { # primary|clipboard FILE
@@ -47,7 +47,7 @@ offer() { # primary|clipboard FILE
 }
 # Whether the clipboard holds something other than the marker: what the program copied.
 copied() {
-    xclip -o -selection clipboard >"$work/got" 2>/dev/null && ! cmp -s "$work/got" "$work/marker"
+    timeout 10 xclip -o -selection clipboard >"$work/got" 2>/dev/null && ! cmp -s "$work/got" "$work/marker"
 }
 # Leaves the whole text of the place in $work/got, through the clipboard: a marker is offered
 # there first, so that the text the program copies is told from what was there before, and

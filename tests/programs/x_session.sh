@@ -17,6 +17,9 @@ fail() {
 }
 
 cleanup() {
+    # On the way out, whatever happened: nothing here may end the script before the rest is done
+    # (a process that already ended makes kill fail).
+    set +e
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
     [ -n "${window_manager:-}" ] && kill "$window_manager" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
@@ -86,9 +89,15 @@ differing_pixels() { # FILE FILE
 }
 
 # Starts a private Xvfb with a screen of WIDTHxHEIGHT pixels (1280x800 unless given) and points
-# DISPLAY at it.
+# DISPLAY at it. An X server resets whenever its last client leaves, and a client that connects
+# meanwhile cannot open the display: with a wait's short-lived xprop or xdotool as the only
+# client, a window manager or program starting then would fail now and again. Hence -noreset.
 start_xvfb() { # [WIDTHxHEIGHT]
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    # Gone first: a second Xvfb's number must not be mistaken for the first's, still in the file
+    # until the new one's shell has emptied it.
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp -noreset 3>"$work/display" \
+        >/dev/null 2>&1 &
     xvfb=$!
     wait_for "Xvfb to start" 20 test -s "$work/display"
     export DISPLAY=":$(cat "$work/display")"
@@ -128,11 +137,15 @@ window_drawn() { # WINDOW
     return 1
 }
 
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    running "$window_manager" || not_yet="openbox ended: $(head -c 300 "$work/openbox.log")"
+    return 1
+}
 
 # Starts openbox, a window manager that frames the windows, and waits until it manages the screen.
 start_openbox() {
-    openbox >/dev/null 2>&1 &
+    openbox >"$work/openbox.log" 2>&1 &
     window_manager=$!
     wait_for "openbox to manage the screen" 20 managed
 }
