@@ -164,7 +164,7 @@ refused_on_screen() { # CONTROL FILE COPY_KEYS WHAT
     read -ra copy_keys <<<"$3"
     copy_of_control "$work/held_before" "${copy_keys[@]}"
     offered "$work/$file"
-    wait_for "the window to settle before the paste" 10 screen_settled "$work/pasted.ppm"
+    wait_for "the window to settle before the paste" 10 screen_settled "$work/pasted.ppm" "$control"
     pasted_at=$(now_ms)
     keys ctrl+v
     wait_for "a notice of $4 beside the control at $control, the control as before" 10 \

@@ -82,18 +82,20 @@ clear_place() {
 # last refusal has taken its notice down: the picture before the paste shows none.)
 refused_with_notice() { # WHAT
     rm -f "$work/notice_last.ppm"
-    wait_for "the window to settle before the $1" 10 screen_settled "$work/before.ppm"
+    wait_for "the window to settle before the $1" 10 screen_settled "$work/before.ppm" "$control"
     paste_with $way
     wait_for "a notice beside the control that the $1 was refused, the control as it was" 10 \
         notice_settled
     notice_placed "$notice" "$control" "the $1"
 }
 # Whether a notice shows beside the control, the control as it was and the window the same as at
-# the last look (a context menu that closed has been drawn over).
+# the last look outside the control, where the caret blinks (a context menu that closed has been
+# drawn over).
 notice_settled() {
     notice_on_screen "$work/before.ppm" "$control" || return 1
     control_as_before "$work/before.ppm" "$work/notice.ppm" "$control" || return 1
-    cmp -s "$work/notice.ppm" "$work/notice_last.ppm" && return 0
+    [ -f "$work/notice_last.ppm" ] &&
+        same_look "$work/notice_last.ppm" "$work/notice.ppm" "$control" && return 0
     cp "$work/notice.ppm" "$work/notice_last.ppm"
     not_yet="the window was still changing"
     return 1

@@ -46,15 +46,27 @@ press_shown() { # BEFORE AFTER CHECK...
     for check in "$@"; do check_holds "$check" "$before" "$after" || return 1; done
 }
 
-# Whether the window shows the same as at the last look, kept in FILE: it is done drawing.
-screen_settled() { # FILE
+# Whether the window shows the same as at the last look, kept in FILE: it is done drawing. The
+# caret of a field that has the focus blinks, and on a busy machine two looks may each catch it
+# in another phase: the rectangle EXCEPT, the field, is left out where given.
+screen_settled() { # FILE [EXCEPT]
     shoot "$work/look.ppm"
-    if [ -n "$last_look" ] && cmp -s "$work/look.ppm" "$1"; then
+    if [ -n "$last_look" ] && same_look "$1" "$work/look.ppm" "${2:-}"; then
         return 0
     fi
     mv "$work/look.ppm" "$1"
     last_look=$1
     return 1
+}
+
+# Whether two screenshots show the same, outside the rectangle EXCEPT if given.
+same_look() { # BEFORE AFTER [EXCEPT]
+    if [ -z "${3:-}" ]; then
+        cmp -s "$1" "$2"
+    else
+        changed_box "$1" "$2" "0,0,$width,$height" "$3"
+        [ -z "$box" ]
+    fi
 }
 
 # Sets box to the smallest rectangle holding every pixel that differs between the screenshots
