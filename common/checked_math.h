@@ -7,6 +7,11 @@
 // A fault is read off the operands and the result of each step: an infinite result from finite
 // operands is an overflow, a NaN from numbers is an invalid operation. Underflow and inexact
 // results stay silent, so a result too small to hold simply becomes a denormal or zero.
+//
+// C++ leaves the order in which a call's arguments are evaluated unspecified. Where two
+// arguments of one call are steps that can fault, each step is a statement of its own, in the
+// order the computation takes them, so that the fault reported is the first in reading order on
+// every compiler. A call may take one step as an argument, as that step must run first anyway.
 #pragma once
 
 #include "extended.h"

@@ -30,7 +30,9 @@ TProduct Product(std::int64_t a, std::int64_t b) {
 Extended SideLength(TPoint p, TPoint q) {
     const Extended dx = Diff(p.X, q.X);
     const Extended dy = Diff(p.Y, q.Y);
-    return CheckedSqrt(CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy)));
+    const Extended dxSquared = CheckedMul(dx, dx);
+    const Extended dySquared = CheckedMul(dy, dy);
+    return CheckedSqrt(CheckedAdd(dxSquared, dySquared));
 }
 
 // Sides AB and CD are parallel when both are vertical, or neither is and their slopes, each

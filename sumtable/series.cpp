@@ -28,9 +28,11 @@ Extended SeriesSum(Extended x) {
 }
 
 Extended ExactValue(Extended x) {
+    // One step a statement, left to right, so that the first step to fault is the one reported.
     const Extended growth = CheckedExp(CheckedDiv(x, 2));
-    const Extended inner =
-        CheckedAdd(CheckedAdd(CheckedDiv(CheckedMul(x, x), 4), CheckedDiv(x, 2)), 1);
+    const Extended quarterSquare = CheckedDiv(CheckedMul(x, x), 4);
+    const Extended half = CheckedDiv(x, 2);
+    const Extended inner = CheckedAdd(CheckedAdd(quarterSquare, half), 1);
     return CheckedMul(growth, inner);
 }
 
@@ -39,14 +41,14 @@ std::string SeriesLine(Extended x, Extended s, Extended y, std::string_view sepa
            "      Y=" + FloatToStr(y, separator);
 }
 
-void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std::string&)>& emit,
+void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std::string&)>& Emit,
                     std::string_view separator) {
     const Extended h = CheckedDiv(CheckedSub(xk, xn), 10);
     Extended x = xn;
     while (x <= xk) {
         const Extended s = SeriesSum(x);
         const Extended y = ExactValue(x);
-        emit(SeriesLine(x, s, y, separator));
+        Emit(SeriesLine(x, s, y, separator));
         const Extended next = CheckedAdd(x, h);
         // Without this the loop would never end once h is too small to move x.
         if (next == x)

@@ -20,8 +20,8 @@ Extended ExactValue(Extended x);
 std::string SeriesLine(Extended x, Extended s, Extended y, std::string_view separator);
 
 // For x from xn by steps of (xk - xn) / 10, formed by repeated addition, while x <= xk: hands
-// the line of x, its numbers shown with the given decimal separator, to emit as soon as it is
+// the line of x, its numbers shown with the given decimal separator, to Emit as soon as it is
 // formed. A step that leaves x unchanged ends the run after that x's line. A fault raises its
 // error with the earlier lines already emitted.
-void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std::string&)>& emit,
+void TabulateSeries(Extended xn, Extended xk, const std::function<void(const std::string&)>& Emit,
                     std::string_view separator);
