@@ -7,7 +7,12 @@
 #include <QPixmap>
 #include <QTranslator>
 
+// The translations are a static library's resource, registered by hand (see ui/CMakeLists.txt).
+static void RegisterOwnTranslations() { Q_INIT_RESOURCE(numwin_translations); }
+
 std::unique_ptr<QObject> TranslateQtTexts(const QLocale& locale) {
+    static const bool registered = (RegisterOwnTranslations(), true);
+    (void)registered;
     // Qt's own, where Debian installs them, and the notices' own, which the library carries.
     auto translations = std::make_unique<QObject>();
     const std::pair<const char*, QString> sources[] = {
