@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the three whole programs and their window tests for armhf (32-bit ARM, as on
 # Raspberry Pi OS) with Debian's multiarch Qt into build-armhf-windows/, and runs the window tests
-# on Qt's offscreen platform under qemu-user. Not part of scripts/test.sh: see the README for its
+# on Qt's offscreen platform under qemu-user. Not part of scripts/test.sh: see docs/run-reports.md for its
 # cost.
 set -euo pipefail
 cd "$(dirname "$0")/.."

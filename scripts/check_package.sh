@@ -13,8 +13,8 @@
 #      C.UTF-8 and UTC, the tests running in dh_auto_test; both builds' .debs must be identical
 #      (cmp; diffoscope's text where they are not);
 #   3. lintian --pedantic -E on the .dsc, the .changes and the .debs: no error and no warning, and
-#      no informational, pedantic or experimental tag but those in the README's table "What
-#      lintian may still print" (under "The Debian package");
+#      no informational, pedantic or experimental tag but those in the table "What
+#      lintian may still print" of docs/run-reports.md;
 #   4. hardening-check on the programs;
 #   5. piuparts: installed, removed and purged in a minimal system of the same release;
 #   6. autopkgtest (debian/tests) against the installed package;
@@ -168,7 +168,7 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp \
     lintian --pedantic -E -I --tag-display-limit 0 /build/*.dsc /build/*.changes /build/*.deb |
     tee /out/lintian.txt
 # Errors and warnings fail; informational, pedantic and experimental tags only those listed, with
-# their reasons, in the README's table "What lintian may still print".
+# their reasons, in the table "What lintian may still print" of docs/run-reports.md.
 allowed='debian-watch-does-not-check-openpgp-signature'
 # Unstable's lintian asks for what Debian 13's tools do not know yet (the table's second part).
 [ "$suite" != sid ] || allowed+='|older-debian-watch-file-standard|out-of-date-standards-version'
@@ -178,7 +178,7 @@ if grep -E '^[EW]: ' /out/lintian.txt; then
     echo "FAIL (package): lintian reports errors or warnings"; exit 1
 fi
 if grep -E '^[IPX]: ' /out/lintian.txt | grep -vE " ($allowed)( |$)"; then
-    echo "FAIL (package): lintian tags the README's table does not list"; exit 1
+    echo "FAIL (package): lintian tags that docs/run-reports.md does not list"; exit 1
 fi
 echo "lintian: no error, no warning"
 step "lintian"
