@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -29,7 +28,9 @@ std::vector<std::string> TErrorRecorder::Take() {
 void ShowActive(TForm& form) {
     form.Show();
     form.Widget()->activateWindow();
-    (void)QTest::qWaitForWindowActive(form.Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()))
+        << "waited 5 s for the window \"" << form.Widget()->windowTitle().toStdString() << "\" ("
+        << form.Widget()->metaObject()->className() << ") to become active";
 }
 
 void Click(const TControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
@@ -126,17 +127,6 @@ bool DropText(QWidget* widget, const QPoint& at, const QString& text, Qt::DropAc
     QDropEvent drop(at, action, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &drop);
     return drop.isAccepted();
-}
-
-bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 1000)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 std::string PasteInto(const TControl& edit, const std::string& bytes) {

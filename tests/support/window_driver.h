@@ -33,7 +33,8 @@ struct TErrorRecorder {
     std::vector<std::string> Take();
 };
 
-// Shows the form and makes it the active window, as a user sees it.
+// Shows the form and makes it the active window, as a user sees it; a window that has not become
+// active within Qt's deadline (5 s) fails the test, naming it.
 void ShowActive(TForm& form);
 
 // A fixture holding a program's window as it stands after start-up, its error reports and what
@@ -44,7 +45,7 @@ protected:
         form.SetErrorReporter(errors.Reporter());
         form.SetAnnouncer([this](const std::string& sentence) { announced.push_back(sentence); });
         form.RunCreationHandler();
-        ShowActive(form);
+        ASSERT_NO_FATAL_FAILURE(ShowActive(form));
     }
 
     TMainForm form;
@@ -97,8 +98,6 @@ void ChooseFromContextMenu(QWidget* widget, const QPoint& at, const QString& ent
 // Drags a text from another program over point at of widget and drops it there, with action;
 // whether the drop was accepted.
 bool DropText(QWidget* widget, const QPoint& at, const QString& text, Qt::DropAction action);
-// Lets the event loop run until done() holds or a second has passed; says whether it held.
-bool WaitUntil(const std::function<bool()>& done);
 // Texts shortened for failure messages, so that a megabyte text does not flood the log.
 std::string Abbreviated(const std::vector<std::string>& texts);
 

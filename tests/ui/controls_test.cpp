@@ -120,7 +120,8 @@ TEST(CloseButton, ShowsCloseWithItsMnemonicAndClosesTheWindow) {
     ShowActive(other);
     PressKey(other.Edit1, Qt::Key_C, Qt::AltModifier);
     // A mnemonic presses the button the way a click does, after a short visible press.
-    EXPECT_TRUE(WaitUntil([&] { return !other.Widget()->isVisible(); })) << "Alt+C presses it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !other.Widget()->isVisible(); }))
+        << "waited 5 s for Alt+C to press the close button";
 }
 
 TEST(Button, EnterKeypadEnterAndSpacePressTheFocusedButton) {
@@ -168,7 +169,8 @@ TEST(Button, CannotBePressedThroughAScreenReaderWhileAModalBoxIsOpen) {
         EXPECT_EQ(presses, 0) << "pressed behind the modal box";
     }
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(WaitUntil([&] { return presses == 1; })) << "pressed once the box is gone";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return presses == 1; }))
+        << "waited 5 s for the press once the box is gone";
 }
 
 TEST(DecimalSeparator, IsTakenFromTheLocaleAgainOnALocaleChange) {
