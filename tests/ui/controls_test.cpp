@@ -163,9 +163,15 @@ TEST(Button, CannotBePressedThroughAScreenReaderWhileAModalBoxIsOpen) {
         QDialog box(form.Widget());
         box.setModal(true);
         box.show();
-        // Qt presses a button for a screen reader as a click shown for a moment.
+        // Qt presses a button for a screen reader as a click shown for a moment. The button's
+        // clicked reaches the window's handler first, as it was connected first, so once this
+        // one has heard it the press has been handled.
+        bool clicked = false;
+        QObject::connect(static_cast<QPushButton*>(form.Button1.Widget()), &QPushButton::clicked,
+                         &box, [&] { clicked = true; });
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clicked; }))
+            << "waited 5 s for the screen reader's press to reach the button";
         EXPECT_EQ(presses, 0) << "pressed behind the modal box";
     }
     actions->doAction(QAccessibleActionInterface::pressAction());
