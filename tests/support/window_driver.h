@@ -98,6 +98,14 @@ void ChooseFromContextMenu(QWidget* widget, const QPoint& at, const QString& ent
 // Drags a text from another program over point at of widget and drops it there, with action;
 // whether the drop was accepted.
 bool DropText(QWidget* widget, const QPoint& at, const QString& text, Qt::DropAction action);
+// Runs open, which opens a modal box and returns once the box has closed. Once the box is open,
+// look is called with it, from the box's own event loop, to record what the box shows; the test
+// checks the record after open has returned. The box is closed after look, if look has not closed
+// it, and so is any later modal box, so that open always returns: an assertion failing in look
+// cannot leave the test hanging in the box's loop. Fails when no box opened, or none within Qt's
+// deadline (5 s).
+::testing::AssertionResult InspectModalBox(const std::function<void()>& open,
+                                           const std::function<void(QWidget& box)>& look);
 // Texts shortened for failure messages, so that a megabyte text does not flood the log.
 std::string Abbreviated(const std::vector<std::string>& texts);
 
