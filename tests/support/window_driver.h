@@ -60,7 +60,9 @@ protected:
         TOpenWindow<TMainForm>::SetUp();
     }
 };
-// A left click in the middle of the control.
+// A left click in the middle of the control. QTest delivers it to the widget with its own clock,
+// which it moves past the double-click interval after each release, so clicks in a row at one spot
+// stay single clicks however fast the machine runs them.
 void Click(const TControl& control);
 // Selects everything in an edit field and types text over it.
 void TypeInto(const TControl& edit, const std::string& text);
