@@ -4,38 +4,24 @@
 #include "qt/application_setup.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QLocale>
 
 namespace {
 
-// Reads the decimal separator from the user's locale into the process-wide setting.
+// Reads the decimal separator from the user's locale into the process-wide setting. On Linux a
+// program's locale is its environment (LC_ALL, LC_NUMERIC, LANG), fixed when it starts: no X11 or
+// Wayland desktop tells a running program of a change, and Qt's platforms there send no
+// QEvent::LocaleChange (Qt's own tests post that event by hand on them), so it is read once.
 void TakeDecimalSeparatorFromLocale() {
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
-
-// Keeps the separator current: re-reads it whenever the application hears of a locale change.
-class TLocaleWatcher : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::LocaleChange && watched == qApp)
-            TakeDecimalSeparatorFromLocale();
-        return false;
-    }
-};
 
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : app_(std::make_unique<QApplication>(argc, argv)) {
     TakeDecimalSeparatorFromLocale();
-    // The application object owns the watcher and deletes it last.
-    app_->installEventFilter(new TLocaleWatcher(app_.get()));
     qtTexts_ = TranslateQtTexts(QLocale::system());
     // Qt's translation of a right-to-left language turns the whole application right to left,
     // text painting included; the windows' layouts and texts are fixed left to right.
@@ -51,5 +37,3 @@ int TApplication::Run() {
         mainForm_->Show();
     return QApplication::exec();
 }
-
-#include "application.moc"

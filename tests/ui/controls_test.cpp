@@ -179,14 +179,6 @@ TEST(Button, CannotBePressedThroughAScreenReaderWhileAModalBoxIsOpen) {
         << "waited 5 s for the press once the box is gone";
 }
 
-TEST(DecimalSeparator, IsTakenFromTheLocaleAgainOnALocaleChange) {
-    const std::string system = QLocale::system().decimalPoint().toStdString();
-    SetDecimalSeparator("#");
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(DecimalSeparator(), system);
-}
-
 // The Russian texts are those of Qt's qtbase_ru.qm, as Debian's qt6-translations-l10n has them.
 TEST(QtTexts, FollowTheUsersLanguageWhileTheProgramsOwnTextsStay) {
     const std::unique_ptr<QObject> russian =
