@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -187,6 +188,50 @@ TEST_F(TextBox, AnEditJoiningLinesPastTheLimitIsUndoneAndTold) {
     QCoreApplication::processEvents();
     EXPECT_EQ(box->toPlainText(), "1234") << "a join within the limit is kept";
     EXPECT_EQ(ShownNotice(), "");
+}
+
+// Whether the end of the text is inside the box's view.
+bool EndInView(const QPlainTextEdit* box) {
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    return box->viewport()->rect().contains(box->cursorRect(end));
+}
+
+// A press's output out of sight told a sighted user nothing: after the user had scrolled up the
+// view stayed there, with only the scroll bar's thumb moving.
+TEST_F(TextBox, APressShowsTheLastLineItAppendedAndLeavesCaretAndSelection) {
+    QStringList earlier;
+    for (int line = 1; line <= 30; ++line)
+        earlier << QString("earlier line %1").arg(line);
+    QPlainTextEdit* box = Box(earlier.join('\n'), 0);
+    int appending = 5;
+    form.OnButton1 = [&] {
+        for (int line = 1; line <= appending; ++line)
+            form.Memo1.Lines.Add("result " + std::to_string(line));
+    };
+    Click(form.Button1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EndInView(box); }))
+        << "the first press's last line in view";
+
+    // The user goes back to read the first line and selects part of it.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_FALSE(EndInView(box));
+    Click(form.Button1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EndInView(box); }))
+        << "the second press's last line in view";
+    EXPECT_EQ(box->textCursor().selectedText(), "ea") << "the selection stays";
+    EXPECT_EQ(box->textCursor().position(), 2) << "the caret stays";
+
+    // A press that appends nothing leaves the view where the user put it.
+    appending = 0;
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    const int top = box->verticalScrollBar()->value();
+    Click(form.Button1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->verticalScrollBar()->value(), top);
 }
 
 } // namespace
