@@ -1,5 +1,6 @@
 // The line edit of every field and cell: Qt's own, holding up to 32,767 characters. Whichever way
 // a longer text comes, it is refused whole, the text stays as it was, and the user is told.
+#include "decimal_separator.h"
 #include "qt/application_setup.h"
 #include "qt/notice.h"
 #include "test_form.h"
@@ -305,6 +306,61 @@ TEST_F(LineEdit, ShiftF10OpensTheContextMenuOfAFieldAndOfTheTextBox) {
         menu->close();
         QCoreApplication::processEvents();
     }
+}
+
+// Under a locale with a comma the keypad's decimal key typed ".", which the press then
+// refused. The keys each keyboard layout gives that key (X11's KP_Decimal and KP_Separator, and
+// keypad Delete where a layout makes it type a separator) type the separator in force; the main
+// keyboard's "." and "," type themselves.
+TEST_F(LineEdit, TheKeypadsDecimalKeyTypesTheDecimalSeparator) {
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Text;
+        bool Separator; // whether it types the separator in force, or its own text
+    } keys[] = {
+        {"keypad decimal point", Qt::Key_Period, Qt::KeypadModifier, ".", true},
+        {"keypad separator", Qt::Key_Comma, Qt::KeypadModifier, ",", true},
+        {"keypad Delete typing a point", Qt::Key_Delete, Qt::KeypadModifier, ".", true},
+        {"the main keyboard's point", Qt::Key_Period, Qt::NoModifier, ".", false},
+        {"the main keyboard's comma", Qt::Key_Comma, Qt::NoModifier, ",", false},
+    };
+    const std::string before = DecimalSeparator();
+    for (const char* separator : {",", "."}) {
+        SetDecimalSeparator(separator);
+        for (const auto& key : keys) {
+            const QString expected = "0" + (key.Separator ? QString(separator) : key.Text) + "5";
+            auto typeNumber = [&key](QWidget* at) {
+                QTest::keyClick(at, Qt::Key_0, Qt::KeypadModifier);
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.Key, key.Text,
+                                    key.Modifiers);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::KeypadModifier);
+            };
+            SCOPED_TRACE(std::string(key.Name) + ", separator " + separator);
+            QLineEdit* field = Field("");
+            typeNumber(field);
+            EXPECT_EQ(field->text(), expected) << "in a field";
+
+            QLineEdit* cell = Cell("");
+            ASSERT_NE(cell, nullptr);
+            typeNumber(cell);
+            EXPECT_EQ(cell->text(), expected) << "in an open cell";
+            QTest::keyClick(cell, Qt::Key_Escape);
+
+            // The key typed on a closed cell opens it with the separator.
+            form.Grid1.SetCell(1, 1, "");
+            auto* view = static_cast<QTableView*>(form.Grid1.Widget());
+            view->setFocus();
+            QTest::sendKeyEvent(QTest::Click, view, key.Key, key.Text, key.Modifiers);
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                return editor != nullptr && editor->text() == expected.mid(1, 1);
+            })) << "a closed cell opened with the key's character";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+    }
+    SetDecimalSeparator(before);
 }
 
 } // namespace

@@ -323,6 +323,13 @@ void TGridView::DeleteSelection() {
 void TGridView::keyPressEvent(QKeyEvent* event) {
     if (OpenedContextMenuByKey(this, event, {}))
         return;
+    // The keypad's decimal key opens the cell with the separator, even where it is keypad Delete.
+    if (IsKeypadDecimalKey(*event)) {
+        QKeyEvent typed = TypingTheDecimalSeparator(*event);
+        QTableView::keyPressEvent(&typed);
+        event->setAccepted(typed.isAccepted());
+        return;
+    }
     if (event->matches(QKeySequence::Copy)) {
         CopySelection();
     } else if (event->matches(QKeySequence::Cut)) {

@@ -1,5 +1,6 @@
 #include "qt/line_edit.h"
 
+#include "decimal_separator.h"
 #include "qt/accessibility.h"
 #include "qt/menu_key.h"
 
@@ -111,9 +112,34 @@ bool TLineEdit::PastedByOwnRules(QClipboard::Mode mode) {
     return true;
 }
 
+bool IsKeypadDecimalKey(const QKeyEvent& event) {
+    if (!event.modifiers().testFlag(Qt::KeypadModifier))
+        return false;
+    const QString text = event.text();
+    return event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma ||
+           (event.key() == Qt::Key_Delete && (text == "." || text == ","));
+}
+
+QKeyEvent TypingTheDecimalSeparator(const QKeyEvent& event) {
+    const int key = event.key() == Qt::Key_Delete ? Qt::Key_Period : event.key();
+    return QKeyEvent(event.type(), key, event.modifiers(), event.nativeScanCode(),
+                     event.nativeVirtualKey(), event.nativeModifiers(),
+                     QString::fromStdString(DecimalSeparator()), event.isAutoRepeat(),
+                     static_cast<quint16>(event.count()));
+}
+
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
     if (OpenedContextMenuByKey(this, event, cursorRect().center()))
         return;
+    // The keypad's decimal key types the separator the numbers are read with, as spreadsheets
+    // have it, so that a number typed on the keypad is read whatever the layout's key says.
+    // Only that key: the main keyboard's "." and "," type themselves.
+    if (IsKeypadDecimalKey(*event)) {
+        QKeyEvent typed = TypingTheDecimalSeparator(*event);
+        QLineEdit::keyPressEvent(&typed);
+        event->setAccepted(typed.isAccepted());
+        return;
+    }
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // Where Ctrl+Shift+Insert is a paste key, Qt pastes the X selection with it.
         const bool selection = event->key() == Qt::Key_Insert &&

@@ -17,6 +17,14 @@
 
 class TLineEditRules;
 
+// Whether a key is the keypad's decimal key, which X11 and Wayland name KP_Decimal or
+// KP_Separator after the keyboard layout, and some layouts type with keypad Delete; keypad
+// Delete typing nothing is Delete. A field or cell types the decimal separator in force with it.
+bool IsKeypadDecimalKey(const QKeyEvent& event);
+// The same key typing the decimal separator in force, as a character key: Qt takes keypad Delete
+// for Delete whatever it types.
+QKeyEvent TypingTheDecimalSeparator(const QKeyEvent& event);
+
 class TLineEdit : public QLineEdit {
     Q_OBJECT
 public:
