@@ -31,8 +31,17 @@ protected:
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+namespace {
+
+// Before Qt's platform starts, which may lose its compositor from the first moment.
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+    PrintConnectionLossOnce();
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : app_(StartQt(argc, argv)) {
     TakeDecimalSeparatorFromLocale();
     // The application object owns the watcher and deletes it last.
     app_->installEventFilter(new TLocaleWatcher(app_.get()));
