@@ -3,6 +3,7 @@
 #include "decimal_separator.h"
 #include "qt/application_setup.h"
 #include "qt/notice.h"
+#include "qt/text_rules.h"
 #include "test_form.h"
 #include "window_driver.h"
 
@@ -176,11 +177,16 @@ TEST_F(LineEdit, APasteDropsOneFinalLineBreakAndAnyOtherLineBreakIsRefused) {
         {"no line break", "0,5", "0,5", true},
         {"two line breaks", "0,5\n\n", {}, false},
         {"a line break after a carriage return", "0,5\n\r\n", {}, false},
-        {"a carriage return alone", "0,5\r", {}, true},
+        {"a carriage return alone ends the paste too", "0,5\r", "0,5", true},
         {"a line break inside", "1\n2", {}, false},
         {"two lines, the second ending in a line break", "1\n2\n", {}, false},
         {"a Unicode line separator", QString("1") + QChar::LineSeparator + "2", {}, true},
-        {"a Unicode paragraph separator", QString("1") + QChar::ParagraphSeparator, {}, true},
+        {"a Unicode paragraph separator ending the paste", QString("1") + QChar::ParagraphSeparator,
+         "1", true},
+        {"a Unicode paragraph separator inside",
+         QString("1") + QChar::ParagraphSeparator + "2",
+         {},
+         false},
         {"a vertical tab", "1\v2", {}, true},
         {"the line break does not count against the limit", QString(TextLimit - 2, u'5') + "\n",
          QString(TextLimit - 2, u'5'), true, false},
@@ -305,6 +311,51 @@ TEST_F(LineEdit, ShiftF10OpensTheContextMenuOfAFieldAndOfTheTextBox) {
         EXPECT_TRUE(entries.contains("&Paste")) << entries.join(", ").toStdString();
         menu->close();
         QCoreApplication::processEvents();
+    }
+}
+
+// One table of line breaks for every control (qt/text_rules.h): "14\r" pasted into a field was
+// refused while "13\r\n" arrived as "13". Each kind of break, each way in, in a field and a cell:
+// one that ends a paste is dropped; one inside is refused, except that in a cell a break that
+// ends a line makes a block of two rows, as the grid's own Ctrl+V does.
+TEST_F(LineEdit, EveryKindOfLineBreakFollowsTheOneTableWhicheverWayItComes) {
+    form.Grid1.SetRowCount(4);
+    for (const TLineBreak& lineBreak : LineBreaks) {
+        const QString brk = lineBreak.Text.toString();
+        for (const TInsertion& way : LineBreakWays) {
+            for (const bool inCell : {false, true}) {
+                if (inCell && !way.OffscreenInCells)
+                    continue;
+                SCOPED_TRACE(std::string(lineBreak.Name) + ", " + way.Name +
+                             (inCell ? ", in a cell" : ", in a field"));
+                QLineEdit* edit = inCell ? Cell("12") : Field("12");
+                ASSERT_NE(edit, nullptr);
+                HideNotice();
+                way.Insert(edit, "3" + brk);
+                EXPECT_EQ(edit->text(), way.Paste ? "123" : "12") << "a break ending the text";
+                if (way.OffscreenInCells) {
+                    EXPECT_EQ(ShownNotice(),
+                              way.Paste ? "" : "Not inserted: a field holds one line.");
+                }
+
+                edit->setText("12");
+                edit->end(false);
+                HideNotice();
+                form.Grid1.SetCell(1, 2, "");
+                way.Insert(edit, "3" + brk + "4");
+                if (inCell && way.Paste && lineBreak.EndsLine) {
+                    EXPECT_EQ(form.Grid1.Cells(1, 1), "3") << "a block of two rows";
+                    EXPECT_EQ(form.Grid1.Cells(1, 2), "4") << "a block of two rows";
+                    continue;
+                }
+                EXPECT_EQ(edit->text(), "12") << "a break inside is refused";
+                if (way.OffscreenInCells) {
+                    EXPECT_EQ(ShownNotice(), "Not inserted: a field holds one line.");
+                }
+                if (inCell)
+                    QTest::keyClick(edit, Qt::Key_Escape);
+            }
+        }
     }
 }
 

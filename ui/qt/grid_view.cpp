@@ -51,18 +51,16 @@ private:
 };
 
 // The rows of a block of cells as Ctrl+C copies it, as far as a grid of rows x cols takes
-// them: a line break ends each row ("\r\n" as well, as some programs write it) and tabs part
-// its values; the last row may lack its line break.
+// them: a line break that ends a line ends each row (qt/text_rules.h) and tabs part its values;
+// the last row may lack its line break.
 QList<QStringList> TabSeparatedRows(const QString& text, int rows, int cols) {
+    QList<QStringView> lines = LinesOf(text);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast(); // nothing after the last line break
     QList<QStringList> block;
-    qsizetype from = 0;
-    while (block.size() < rows) {
-        const qsizetype end = text.indexOf(u'\n', from);
-        QStringView line = QStringView(text).sliced(from, (end < 0 ? text.size() : end) - from);
-        if (end < 0 && line.isEmpty() && !block.isEmpty())
-            break; // nothing after the last line break
-        if (end >= 0 && line.endsWith(u'\r'))
-            line.chop(1);
+    for (const QStringView line : lines) {
+        if (block.size() == rows)
+            break;
         QStringList values;
         for (const QStringView value : qTokenize(line, u'\t')) {
             if (values.size() == cols)
@@ -70,9 +68,6 @@ QList<QStringList> TabSeparatedRows(const QString& text, int rows, int cols) {
             values.append(value.toString());
         }
         block.append(values);
-        if (end < 0)
-            break;
-        from = end + 1;
     }
     return block;
 }
@@ -274,8 +269,10 @@ std::string TGridView::SelectionText() const {
 }
 
 bool TGridView::TakeBlockFromEditor(QWidget* editor, const QString& text) {
+    // A block is values parted by tabs or by lines; a break within a line stays the value's,
+    // which the cell then refuses.
     const QString value = WithoutFinalLineBreak(text);
-    if (!value.contains(u'\t') && !value.contains(u'\n'))
+    if (!value.contains(u'\t') && LinesOf(value).size() == 1)
         return false;
     PasteRows(text, editor);
     return true;
