@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -78,10 +79,21 @@ const std::vector<TInsertion> Pastes{
     {"a drop from another program", DropFromAnotherProgram},
 };
 
-// The ways a line break can come: the pastes and an input method; typed keys bring none.
+// An insertion at the caret as voice control or a screen reader asks for it, through AT-SPI's
+// EditableText.
+void InsertThroughAssistiveTechnology(QLineEdit* edit, const QString& text) {
+    QAccessibleEditableTextInterface* editable =
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->insertText(edit->cursorPosition(), text);
+}
+
+// The ways a line break can come: the pastes, an input method and assistive technology; typed
+// keys bring none.
 const std::vector<TInsertion> LineBreakWays = [] {
     std::vector<TInsertion> all = Pastes;
     all.push_back({"an input-method commit", CommitFromAnInputMethod, true, false});
+    all.push_back({"assistive technology", InsertThroughAssistiveTechnology});
     return all;
 }();
 
@@ -312,6 +324,40 @@ TEST_F(LineEdit, ShiftF10OpensTheContextMenuOfAFieldAndOfTheTextBox) {
         menu->close();
         QCoreApplication::processEvents();
     }
+}
+
+// An edit through AT-SPI that broke a rule was refused silently, and one accepted went in by
+// setText, which cleared the field's undo history.
+TEST_F(LineEdit, AnEditThroughAssistiveTechnologyIsRefusedAndToldOrUndoable) {
+    QLineEdit* edit = Field("0,1");
+    QAccessibleEditableTextInterface* editable =
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    QTest::keyClicks(edit, "5");
+    edit->setSelection(1, 2);
+
+    HideNotice();
+    editable->replaceText(0, 1, "1\n2");
+    EXPECT_EQ(edit->text(), "0,15") << "refused whole";
+    EXPECT_EQ(ShownNotice(), "Not inserted: a field holds one line.");
+    EXPECT_EQ(edit->selectedText(), ",1") << "the selection stays";
+    EXPECT_EQ(edit->cursorPosition(), 3) << "the caret stays";
+
+    HideNotice();
+    editable->insertText(4, QString(TextLimit, u'5'));
+    EXPECT_EQ(edit->text(), "0,15");
+    EXPECT_EQ(ShownNotice(), Refused.toStdString());
+
+    editable->replaceText(0, 1, "2");
+    EXPECT_EQ(edit->text(), "2,15");
+    editable->deleteText(3, 4);
+    EXPECT_EQ(edit->text(), "2,1");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "2,15") << "Ctrl+Z takes back the deletion";
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "0,15") << "and then the replacement";
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "0,1") << "and then what was typed before";
 }
 
 // One table of line breaks for every control (qt/text_rules.h): "14\r" pasted into a field was

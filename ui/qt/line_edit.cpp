@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -99,6 +100,27 @@ TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
             TellRefused(why);
         }
     });
+}
+
+void TLineEdit::EditAsAssistiveTechnology(int start, int end, const QString& text) {
+    if (isReadOnly())
+        return;
+    const int length = int(this->text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, start, length);
+    if (pasteTaker_ && pasteTaker_(text))
+        return;
+    const QString before = this->text();
+    const int position = cursorPosition();
+    const int anchor = !hasSelectedText()             ? position
+                       : position == selectionStart() ? selectionEnd()
+                                                      : selectionStart();
+    // Qt's own insertion: through the rules' validator, which refuses it whole and has it told,
+    // and into the undo history.
+    setSelection(start, end - start);
+    insert(WithoutFinalLineBreak(text));
+    if (this->text() == before)
+        setSelection(anchor, position - anchor);
 }
 
 bool TLineEdit::PastedByOwnRules(QClipboard::Mode mode) {

@@ -35,6 +35,13 @@ public:
     using TPasteTaker = std::function<bool(const QString& text)>;
     void SetPasteTaker(TPasteTaker taker) { pasteTaker_ = std::move(taker); }
 
+    // An edit asked for by assistive technology (AT-SPI's EditableText: voice control, a screen
+    // reader): the characters from start to end replaced by text, by the rules of a paste (one
+    // final line break dropped, a block of cells handed to the grid). It is refused whole and
+    // told, as a key's would be, with the caret and the selection left as they were, or made
+    // as one edit that Ctrl+Z undoes.
+    void EditAsAssistiveTechnology(int start, int end, const QString& text);
+
     // Where the character at offset is drawn, in the field's coordinates; null past the text.
     QRect CharacterRect(int offset) const;
 
