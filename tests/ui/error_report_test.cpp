@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -146,6 +147,35 @@ TEST(ErrorBox, OpensCentredOverTheWindowWhosePressFailed) {
     });
     failing.OnButton1 = [] { throw TConvertError("'x' is not a valid integer value"); };
     Click(failing.Button1);
+    EXPECT_TRUE(inspected);
+}
+
+// Qt's own title bar offered minimise and maximise on the box. The box is its window's transient,
+// and takes the focus back from the window it blocks (Qt's own doing, which the box relies on).
+TEST(ErrorBox, OffersNoMinimiseOrMaximiseAndStaysWithItsWindow) {
+    TTestForm form;
+    ShowActive(form);
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        const Qt::WindowFlags flags = box->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "only the buttons named";
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(box->windowHandle()->transientParent(), form.Widget()->windowHandle());
+
+        EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }))
+            << "the box active";
+        form.Widget()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }))
+            << "the box active again after its window took the focus";
+        box->accept();
+    });
+    form.OnButton1 = [] { throw TConvertError("'x' is not a valid integer value"); };
+    Click(form.Button1);
     EXPECT_TRUE(inspected);
 }
 
