@@ -1,11 +1,13 @@
 #include "qt/grid_view.h"
 
+#include "qt/fixed_color.h"
 #include "qt/line_edit.h"
 #include "qt/menu_key.h"
 #include "qt/text_rules.h"
 
 #include <QAbstractTableModel>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
@@ -81,6 +84,30 @@ void SetUpHeader(QHeaderView* header) {
     header->setHighlightSections(false);
     header->setDefaultAlignment(TextAlignment);
 }
+
+// Draws the labels of header cells in the full button text colour. Some styles draw them at half
+// strength (Adwaita), which no colour reads at 4.5:1 through on a light button face; Qt's common
+// style, which Fusion's header cells go through, draws them exactly so, to the pixel. The
+// widgets it draws for own it.
+class THeaderLabelStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit THeaderLabelStyle(QWidget* owner) : QProxyStyle(QApplication::style()->name()) {
+        setParent(owner);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element == CE_HeaderLabel && header != nullptr) {
+            proxy()->drawItemText(painter, header->rect, int(header->textAlignment),
+                                  header->palette, header->state.testFlag(State_Enabled),
+                                  header->text, QPalette::ButtonText);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -189,6 +216,13 @@ TGridView::TGridView() : model_(new TGridModel(cells_)), corner_(new TGridCorner
     setItemDelegate(new TCellDelegate(this));
     SetUpHeader(horizontalHeader());
     SetUpHeader(verticalHeader());
+    // The fixed cells in the desktop's button face, whatever the grid's own colour.
+    for (QWidget* fixed :
+         {static_cast<QWidget*>(horizontalHeader()), static_cast<QWidget*>(verticalHeader()),
+          static_cast<QWidget*>(corner_)}) {
+        SetButtonFace(fixed);
+        fixed->setStyle(new THeaderLabelStyle(fixed));
+    }
     horizontalHeader()->setFixedHeight(RowHeight);
     verticalHeader()->setFixedWidth(ColumnWidth);
     setCornerButtonEnabled(false);
