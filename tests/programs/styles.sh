@@ -15,7 +15,11 @@ source "$(dirname "$0")/x_session.sh"
 }
 start_xvfb
 shots=${NUMWIN_STYLE_SHOTS:-$work}
-# Adwaita's dark variant, which GTK 3 carries itself.
+# Adwaita's dark variant, which GTK 3 carries itself. In the sanitized build leaks go unchecked
+# here: GTK keeps a few allocations made through GLib (built without frame pointers, so that
+# LeakSanitizer's stack ends there) until the process ends; the same window test runs
+# leak-checked offscreen for every other case.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark NUMWIN_STYLE_SHOTS=$shots \
     XDG_RUNTIME_DIR=$work timeout 60 "$program" --gtest_filter='*gtk3platformtheme' >"$work/out" 2>&1 ||
     fail "$(cat "$work/out")"

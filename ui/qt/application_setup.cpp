@@ -54,21 +54,26 @@ QtMessageHandler nextHandler = nullptr;
 std::mutex tellingLoss;
 bool lossTold = false;
 
-void TellingConnectionLossOnce(QtMsgType type, const QMessageLogContext& context,
-                               const QString& message) {
-    // "... broke. Did the Wayland compositor die?", or "... experienced a fatal error: ...".
-    if (message.startsWith("The Wayland connection ")) {
-        // A thread that comes second waits until the first has printed: it ends the program as
-        // soon as this returns.
-        const std::lock_guard lock(tellingLoss);
-        if (std::exchange(lossTold, true))
-            return;
-    }
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (nextHandler != nullptr) {
         nextHandler(type, context, message);
     } else {
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     }
+}
+
+void TellingConnectionLossOnce(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message) {
+    // "... broke. Did the Wayland compositor die?", or "... experienced a fatal error: ...".
+    if (!message.startsWith("The Wayland connection ")) {
+        PassOn(type, context, message);
+        return;
+    }
+    // Printed under the lock: a thread that comes second waits until the first has printed,
+    // as it ends the program as soon as this returns.
+    const std::lock_guard lock(tellingLoss);
+    if (!std::exchange(lossTold, true))
+        PassOn(type, context, message);
 }
 
 } // namespace
