@@ -4,7 +4,8 @@
 #   deps.sh run    what building and running the programs needs (scripts/run.sh)
 #   deps.sh test   that and what every test and check needs (scripts/test.sh); the default
 #
-# Each name is one that Debian 12 and Debian 13 both carry, without a compiler version in it.
+# Each name is one that Debian 12 and Debian 13 both carry, without a compiler version in it,
+# unless said otherwise beside it.
 set -euo pipefail
 
 profile=${1:-test}
@@ -30,9 +31,17 @@ test)
         # The desktop sessions (tests/programs/desktop.sh): sway with its key, screenshot and
         # clipboard tools, GNOME's mutter driven over D-Bus, weston and KWin.
         sway wtype grim wl-clipboard jq mutter python3-dbus weston kwin-wayland
+        # The styles check (tests/ui/styles_test.cpp, tests/programs/styles.sh): Adwaita and its
+        # dark variant, and Qt's gtk3 platform theme.
+        adwaita-qt6 qt6-gtk-platformtheme
         # bench/ and scripts/check_package.sh
         libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
     )
+    # KDE's Breeze has a Qt 6 style from Debian 13 on; Debian 12's kde-style-breeze is Qt 5's.
+    # shellcheck disable=SC1091
+    if [ "$(. /etc/os-release && echo "${VERSION_ID:-99}")" != 12 ]; then
+        packages+=(kde-style-breeze)
+    fi
     ;;
 *)
     echo "usage: bash scripts/deps.sh [run|test]" >&2

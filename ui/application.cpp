@@ -19,8 +19,17 @@ void TakeDecimalSeparatorFromLocale() {
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+namespace {
+
+// Before Qt's platform starts, which may lose its compositor from the first moment.
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+    PrintConnectionLossOnce();
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : app_(StartQt(argc, argv)) {
     TakeDecimalSeparatorFromLocale();
     qtTexts_ = TranslateQtTexts(QLocale::system());
     // Qt's translation of a right-to-left language turns the whole application right to left,

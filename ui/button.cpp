@@ -1,6 +1,7 @@
 #include "button.h"
 
 #include "form.h"
+#include "qt/fixed_color.h"
 #include "qt/push_button.h"
 #include "qt/qt_convert.h"
 
@@ -32,5 +33,6 @@ QPushButton* TButton::Button() const { return static_cast<QPushButton*>(Widget()
 
 TBitBtn::TBitBtn(TForm& form, const TBounds& bounds)
     : TButton(form, bounds, "&Close", [&form] { form.Close(); }) {
-    Button()->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Button()->setIcon(ReadableGlyph(
+        QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton), Button()->palette()));
 }

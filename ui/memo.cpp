@@ -4,6 +4,7 @@
 #include "qt/text_box.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 
 void TMemoLines::Add(const std::string& line) {
@@ -14,6 +15,11 @@ void TMemoLines::Add(const std::string& line) {
     document->setUndoRedoEnabled(false);
     edit_->appendPlainText(QString::fromStdString(line));
     document->setUndoRedoEnabled(true);
+    // The output is what the user pressed for: the view goes to the line appended, wherever the
+    // user had scrolled, while the caret and the selection stay where the user left them. Qt
+    // follows an append only when the view was at the end already.
+    QScrollBar* scrollBar = edit_->verticalScrollBar();
+    scrollBar->setValue(scrollBar->maximum());
 }
 
 int TMemoLines::Count() const {

@@ -58,7 +58,8 @@ TStartOutcome Mistake(const std::string& name, const QString& message) {
 
 TStartOutcome DecideStart(const TProgramInfo& program, const std::vector<std::string>& arguments,
                           TDisplaySettings settings, const TXServerProbe& openXDisplay,
-                          const TWaylandProbe& whyWaylandUnusable) {
+                          const TWaylandProbe& whyWaylandUnusable,
+                          const TPlatformProbe& installedPlatforms) {
     QCommandLineParser parser;
     // "-platform" is one option, as Qt reads it, not the letters p, l, a, ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -85,7 +86,13 @@ TStartOutcome DecideStart(const TProgramInfo& program, const std::vector<std::st
 
     settings.PlatformOption = Value(parser, "platform");
     settings.DisplayOption = Value(parser, "display");
-    TDisplayCheck display = CheckDisplay(settings, openXDisplay, whyWaylandUnusable);
+    if (std::optional<std::string> path = Value(parser, "platformpluginpath"))
+        settings.PlatformPluginPath = path;
+    TDisplayCheck display =
+        CheckDisplay(settings, openXDisplay, whyWaylandUnusable, installedPlatforms);
+    if (display.NoSuchPlatform)
+        return {.ExitStatus = 1,
+                .Err = program.Name + " cannot start: " + *display.NoSuchPlatform + ".\n"};
     if (display.Missing)
         return {.ExitStatus = 1,
                 .Err = program.Name +
@@ -98,7 +105,7 @@ TStartOutcome AnswerBeforeWindow(const TProgramInfo& program, int argc, char** a
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
     TStartOutcome outcome = DecideStart(program, arguments, DisplaySettingsOfEnvironment(),
-                                        OpenXDisplay, WhyWaylandUnusable);
+                                        OpenXDisplay, WhyWaylandUnusable, InstalledPlatforms);
     std::fputs(outcome.Out.c_str(), stdout);
     std::fputs(outcome.Err.c_str(), stderr);
     // A help that could not be written (a full disk, a closed pipe) is a failure, not a success.

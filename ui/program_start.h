@@ -29,11 +29,13 @@ struct TStartOutcome {
 
 // Reads the arguments (those after the program's name) in the usual GNU way through Qt's
 // command-line parser: --help and --version end with status 0, a mistake with status 2, no
-// display with status 1. Qt's own options (-platform, -display, -style, ...) are let through
-// for the application object to take, and -platform and -display steer the display check.
+// display with status 1, and so does a platform asked for that cannot start. Qt's own options
+// (-platform, -display, -style, ...) are let through for the application object to take, and
+// -platform and -display steer the display check.
 TStartOutcome DecideStart(const TProgramInfo& program, const std::vector<std::string>& arguments,
                           TDisplaySettings settings, const TXServerProbe& openXDisplay,
-                          const TWaylandProbe& whyWaylandUnusable);
+                          const TWaylandProbe& whyWaylandUnusable,
+                          const TPlatformProbe& installedPlatforms);
 
 // DecideStart on this process's arguments and environment, and writes what it has to say. The
 // program ends with the outcome's exit status when it has one, and otherwise keeps the outcome

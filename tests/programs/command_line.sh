@@ -83,7 +83,23 @@ if command -v Xvfb >/dev/null; then
     # Qt passes over a Wayland display that does not answer to the X display, and so does the check.
     starts "a dead Wayland display beside a live X display" WAYLAND_DISPLAY=wayland-9 DISPLAY=:$live --
 fi
+# A platform asked for by name that cannot start, where Qt itself would abort: Wayland with no
+# compositor, through the environment or the command line, and a name Qt has no plugin for.
+nowayland="WAYLAND_DISPLAY is unset and Wayland's default display cannot be opened"
+ends "QT_QPA_PLATFORM=wayland with no compositor" 1 "" \
+    "$name needs a graphical display and found none: $nowayland (QT_QPA_PLATFORM=wayland)." \
+    QT_QPA_PLATFORM=wayland --
+for platform in wayland wayland-egl; do
+    ends "-platform $platform with no compositor" 1 "" \
+        "$name needs a graphical display and found none: $nowayland (-platform $platform)." \
+        -- -platform $platform
+done
+got=0
+"$program" -platform bogus >"$work/out" 2>"$work/err" || got=$?
+[ "$got" = 1 ] && [ "$(wc -l <"$work/err")" = 1 ] &&
+    grep -q "^$name cannot start: Qt has no platform plugin \"bogus\" (-platform bogus); it has .*xcb" "$work/err" ||
+    fail "-platform bogus: status $got, wrote: $(cat "$work/err")"
 starts "QT_QPA_PLATFORM=offscreen" QT_QPA_PLATFORM=offscreen --
 starts "Qt's X11 options" -- -platform offscreen -title T -name n -nograb -dograb
 starts "-platform offscreen" -- -platform offscreen
-echo "OK ($name): --help, --version, a mistake, no display, unusable displays and the offscreen platform"
+echo "OK ($name): --help, --version, a mistake, no display, unusable displays and platforms, the offscreen platform"

@@ -123,7 +123,7 @@ printf '6' >"$work/one_more"
 printf '7' >"$work/seven"
 printf '8' >"$work/eight"
 printf 'not pasted: what the program copies replaces this' >"$work/marker"
-if [ "$name" = rowsort ]; then printf '1\r2' >"$work/two_lines"; else printf '1\n2' >"$work/two_lines"; fi
+if [ "$name" = rowsort ]; then printf '1\v2' >"$work/two_lines"; else printf '1\n2' >"$work/two_lines"; fi
 if [ "$name" = sumtable ]; then
     cp "$work/one_line_break" "$work/one_line_break.arrives"
     cp "$work/one_line_break" "$work/crlf.arrives"
@@ -150,7 +150,8 @@ for way in middle menu; do
     done
 
     # Two lines: a field or cell holds one, so the paste is refused whole and told. In a cell a
-    # line feed makes a block of cells, which the grid takes; a carriage return alone does not.
+    # line feed makes a block of cells, which the grid takes; a line tabulation, a break within
+    # one value, does not.
     if [ "$name" != sumtable ]; then
         clear_place
         xdotool type 7

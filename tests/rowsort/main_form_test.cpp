@@ -72,7 +72,7 @@ TEST_F(RowsortWindow, ARefusedPasteIsToldBesideItsControlOverNoOther) {
         for (const int cell : {1, 3}) {
             SCOPED_TRACE(grid->Widget()->accessibleName().toStdString() + " cell " +
                          std::to_string(cell));
-            QGuiApplication::clipboard()->setText("1\r2");
+            QGuiApplication::clipboard()->setText(QString("1") + QChar::LineSeparator + "2");
             FocusCell(*grid, cell, cell);
             PressKey(*grid, Qt::Key_F2);
             PressKey(*grid, Qt::Key_V, Qt::ControlModifier);

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -172,6 +173,26 @@ TEST(ErrorBox, OpensCentredOverTheWindowWhosePressFailed) {
     EXPECT_EQ(parent, failing.Widget());
     EXPECT_LE(offset.manhattanLength(), 2) << "centred over it";
     EXPECT_EQ(screen, failing.Widget()->screen());
+}
+
+// Qt's own title bar offered minimise and maximise on the box. The box is its window's transient.
+TEST(ErrorBox, OffersNoMinimiseOrMaximiseAndStaysWithItsWindow) {
+    TTestForm form;
+    ASSERT_NO_FATAL_FAILURE(ShowActive(form));
+    Qt::WindowFlags flags;
+    const QWindow* transientParent = nullptr;
+    form.OnButton1 = [] { throw TConvertError("'x' is not a valid integer value"); };
+    const auto press = [&] { Click(form.Button1); };
+    const auto look = [&](QWidget& box) {
+        flags = box.windowFlags();
+        transientParent = box.windowHandle()->transientParent();
+    };
+    ASSERT_TRUE(InspectModalBox(press, look));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "only the buttons named";
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(transientParent, form.Widget()->windowHandle());
 }
 
 } // namespace

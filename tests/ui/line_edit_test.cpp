@@ -1,12 +1,15 @@
 // The line edit of every field and cell: Qt's own, holding up to 32,767 characters. Whichever way
 // a longer text comes, it is refused whole, the text stays as it was, and the user is told.
+#include "decimal_separator.h"
 #include "qt/application_setup.h"
 #include "qt/notice.h"
+#include "qt/text_rules.h"
 #include "test_form.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -76,10 +79,21 @@ const std::vector<TInsertion> Pastes{
     {"a drop from another program", DropFromAnotherProgram},
 };
 
-// The ways a line break can come: the pastes and an input method; typed keys bring none.
+// An insertion at the caret as voice control or a screen reader asks for it, through AT-SPI's
+// EditableText.
+void InsertThroughAssistiveTechnology(QLineEdit* edit, const QString& text) {
+    QAccessibleEditableTextInterface* editable =
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->insertText(edit->cursorPosition(), text);
+}
+
+// The ways a line break can come: the pastes, an input method and assistive technology; typed
+// keys bring none.
 const std::vector<TInsertion> LineBreakWays = [] {
     std::vector<TInsertion> all = Pastes;
     all.push_back({"an input-method commit", CommitFromAnInputMethod, true, false});
+    all.push_back({"assistive technology", InsertThroughAssistiveTechnology});
     return all;
 }();
 
@@ -175,11 +189,16 @@ TEST_F(LineEdit, APasteDropsOneFinalLineBreakAndAnyOtherLineBreakIsRefused) {
         {"no line break", "0,5", "0,5", true},
         {"two line breaks", "0,5\n\n", {}, false},
         {"a line break after a carriage return", "0,5\n\r\n", {}, false},
-        {"a carriage return alone", "0,5\r", {}, true},
+        {"a carriage return alone ends the paste too", "0,5\r", "0,5", true},
         {"a line break inside", "1\n2", {}, false},
         {"two lines, the second ending in a line break", "1\n2\n", {}, false},
         {"a Unicode line separator", QString("1") + QChar::LineSeparator + "2", {}, true},
-        {"a Unicode paragraph separator", QString("1") + QChar::ParagraphSeparator, {}, true},
+        {"a Unicode paragraph separator ending the paste", QString("1") + QChar::ParagraphSeparator,
+         "1", true},
+        {"a Unicode paragraph separator inside",
+         QString("1") + QChar::ParagraphSeparator + "2",
+         {},
+         false},
         {"a vertical tab", "1\v2", {}, true},
         {"the line break does not count against the limit", QString(TextLimit - 2, u'5') + "\n",
          QString(TextLimit - 2, u'5'), true, false},
@@ -305,6 +324,140 @@ TEST_F(LineEdit, ShiftF10OpensTheContextMenuOfAFieldAndOfTheTextBox) {
         menu->close();
         QCoreApplication::processEvents();
     }
+}
+
+// An edit through AT-SPI that broke a rule was refused silently, and one accepted went in by
+// setText, which cleared the field's undo history.
+TEST_F(LineEdit, AnEditThroughAssistiveTechnologyIsRefusedAndToldOrUndoable) {
+    QLineEdit* edit = Field("0,1");
+    QAccessibleEditableTextInterface* editable =
+        QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    QTest::keyClicks(edit, "5");
+    edit->setSelection(1, 2);
+
+    HideNotice();
+    editable->replaceText(0, 1, "1\n2");
+    EXPECT_EQ(edit->text(), "0,15") << "refused whole";
+    EXPECT_EQ(ShownNotice(), "Not inserted: a field holds one line.");
+    EXPECT_EQ(edit->selectedText(), ",1") << "the selection stays";
+    EXPECT_EQ(edit->cursorPosition(), 3) << "the caret stays";
+
+    HideNotice();
+    editable->insertText(4, QString(TextLimit, u'5'));
+    EXPECT_EQ(edit->text(), "0,15");
+    EXPECT_EQ(ShownNotice(), Refused.toStdString());
+
+    editable->replaceText(0, 1, "2");
+    EXPECT_EQ(edit->text(), "2,15");
+    editable->deleteText(3, 4);
+    EXPECT_EQ(edit->text(), "2,1");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "2,15") << "Ctrl+Z takes back the deletion";
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "0,15") << "and then the replacement";
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "0,1") << "and then what was typed before";
+}
+
+// One table of line breaks for every control (qt/text_rules.h): "14\r" pasted into a field was
+// refused while "13\r\n" arrived as "13". Each kind of break, each way in, in a field and a cell:
+// one that ends a paste is dropped; one inside is refused, except that in a cell a break that
+// ends a line makes a block of two rows, as the grid's own Ctrl+V does.
+TEST_F(LineEdit, EveryKindOfLineBreakFollowsTheOneTableWhicheverWayItComes) {
+    form.Grid1.SetRowCount(4);
+    for (const TLineBreak& lineBreak : LineBreaks) {
+        const QString brk = lineBreak.Text.toString();
+        for (const TInsertion& way : LineBreakWays) {
+            for (const bool inCell : {false, true}) {
+                if (inCell && !way.OffscreenInCells)
+                    continue;
+                SCOPED_TRACE(std::string(lineBreak.Name) + ", " + way.Name +
+                             (inCell ? ", in a cell" : ", in a field"));
+                QLineEdit* edit = inCell ? Cell("12") : Field("12");
+                ASSERT_NE(edit, nullptr);
+                HideNotice();
+                way.Insert(edit, "3" + brk);
+                EXPECT_EQ(edit->text(), way.Paste ? "123" : "12") << "a break ending the text";
+                if (way.OffscreenInCells) {
+                    EXPECT_EQ(ShownNotice(),
+                              way.Paste ? "" : "Not inserted: a field holds one line.");
+                }
+
+                edit->setText("12");
+                edit->end(false);
+                HideNotice();
+                form.Grid1.SetCell(1, 2, "");
+                way.Insert(edit, "3" + brk + "4");
+                if (inCell && way.Paste && lineBreak.EndsLine) {
+                    EXPECT_EQ(form.Grid1.Cells(1, 1), "3") << "a block of two rows";
+                    EXPECT_EQ(form.Grid1.Cells(1, 2), "4") << "a block of two rows";
+                    continue;
+                }
+                EXPECT_EQ(edit->text(), "12") << "a break inside is refused";
+                if (way.OffscreenInCells) {
+                    EXPECT_EQ(ShownNotice(), "Not inserted: a field holds one line.");
+                }
+                if (inCell)
+                    QTest::keyClick(edit, Qt::Key_Escape);
+            }
+        }
+    }
+}
+
+// Under a locale with a comma the keypad's decimal key typed ".", which the press then
+// refused. The keys each keyboard layout gives that key (X11's KP_Decimal and KP_Separator, and
+// keypad Delete where a layout makes it type a separator) type the separator in force; the main
+// keyboard's "." and "," type themselves.
+TEST_F(LineEdit, TheKeypadsDecimalKeyTypesTheDecimalSeparator) {
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Text;
+        bool Separator; // whether it types the separator in force, or its own text
+    } keys[] = {
+        {"keypad decimal point", Qt::Key_Period, Qt::KeypadModifier, ".", true},
+        {"keypad separator", Qt::Key_Comma, Qt::KeypadModifier, ",", true},
+        {"keypad Delete typing a point", Qt::Key_Delete, Qt::KeypadModifier, ".", true},
+        {"the main keyboard's point", Qt::Key_Period, Qt::NoModifier, ".", false},
+        {"the main keyboard's comma", Qt::Key_Comma, Qt::NoModifier, ",", false},
+    };
+    const std::string before = DecimalSeparator();
+    for (const char* separator : {",", "."}) {
+        SetDecimalSeparator(separator);
+        for (const auto& key : keys) {
+            const QString expected = "0" + (key.Separator ? QString(separator) : key.Text) + "5";
+            auto typeNumber = [&key](QWidget* at) {
+                QTest::keyClick(at, Qt::Key_0, Qt::KeypadModifier);
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.Key, key.Text,
+                                    key.Modifiers);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::KeypadModifier);
+            };
+            SCOPED_TRACE(std::string(key.Name) + ", separator " + separator);
+            QLineEdit* field = Field("");
+            typeNumber(field);
+            EXPECT_EQ(field->text(), expected) << "in a field";
+
+            QLineEdit* cell = Cell("");
+            ASSERT_NE(cell, nullptr);
+            typeNumber(cell);
+            EXPECT_EQ(cell->text(), expected) << "in an open cell";
+            QTest::keyClick(cell, Qt::Key_Escape);
+
+            // The key typed on a closed cell opens it with the separator.
+            form.Grid1.SetCell(1, 1, "");
+            auto* view = static_cast<QTableView*>(form.Grid1.Widget());
+            view->setFocus();
+            QTest::sendKeyEvent(QTest::Click, view, key.Key, key.Text, key.Modifiers);
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                return editor != nullptr && editor->text() == expected.mid(1, 1);
+            })) << "a closed cell opened with the key's character";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+    }
+    SetDecimalSeparator(before);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,6 +48,16 @@ struct TFakeWayland {
 };
 
 const TFakeWayland Wayland{{"wayland-0", "/run/user/0/wayland-1", ""}};
+const TFakeWayland NoCompositor{{}};
+
+// The platforms Qt has plugins for; "extra" only in the folder -platformpluginpath or
+// QT_QPA_PLATFORM_PLUGIN_PATH names.
+std::vector<std::string> Platforms(const std::optional<std::string>& pluginPath) {
+    std::vector<std::string> names{"offscreen", "vnc", "wayland", "wayland-egl", "xcb"};
+    if (pluginPath == "/opt/qt/platforms")
+        names.push_back("extra");
+    return names;
+}
 
 const TDisplaySettings OnX{.Display = ":0"};
 const TDisplaySettings Nothing{};
@@ -65,6 +76,7 @@ struct TStartCase {
     TDisplaySettings Settings;
     std::optional<int> ExitStatus;
     std::string Err = {};
+    const TFakeWayland* Compositor = &Wayland;
 };
 
 // Runs each case with an X server answering at ":0". Only --help and --version write to
@@ -72,8 +84,8 @@ struct TStartCase {
 void ExpectOutcomes(const std::vector<TStartCase>& cases) {
     for (const TStartCase& c : cases) {
         TFakeX x{{":0"}};
-        const TStartOutcome outcome =
-            DecideStart(Program, c.Arguments, c.Settings, x.Probe(), Wayland.Probe());
+        const TStartOutcome outcome = DecideStart(Program, c.Arguments, c.Settings, x.Probe(),
+                                                  c.Compositor->Probe(), Platforms);
         EXPECT_EQ(outcome.ExitStatus, c.ExitStatus) << c.Name;
         EXPECT_EQ(outcome.Err, c.Err) << c.Name;
         if (c.ExitStatus != 0) {
@@ -134,11 +146,12 @@ TEST(ProgramStart, OptionsAndMistakes) {
 
 TEST(ProgramStart, VersionAndHelpTexts) {
     TFakeX x{{}};
-    EXPECT_EQ(DecideStart(Program, {"--version"}, Nothing, x.Probe(), Wayland.Probe()).Out,
-              "quadcheck 1.0.0\n");
+    EXPECT_EQ(
+        DecideStart(Program, {"--version"}, Nothing, x.Probe(), Wayland.Probe(), Platforms).Out,
+        "quadcheck 1.0.0\n");
 
     const std::string help =
-        DecideStart(Program, {"--help"}, Nothing, x.Probe(), Wayland.Probe()).Out;
+        DecideStart(Program, {"--help"}, Nothing, x.Probe(), Wayland.Probe(), Platforms).Out;
     EXPECT_EQ(help.substr(0, help.find('\n', help.find('\n') + 1) + 1),
               "Usage: quadcheck [options]\nNames and draws a quadrilateral.\n");
     EXPECT_NE(help.find("--version"), std::string::npos) << help;
@@ -192,7 +205,6 @@ TEST(ProgramStart, DisplayCheck) {
          std::nullopt},
         {"offscreen through the environment", {}, {.Platform = "offscreen"}, std::nullopt},
         {"offscreen on the command line", {"-platform", "offscreen"}, Nothing, std::nullopt},
-        {"a list of platforms is left to Qt", {}, {.Platform = "wayland;xcb"}, std::nullopt},
         {"xcb named ignores Wayland",
          {},
          {.Platform = "xcb", .WaylandDisplay = "wayland-0"},
@@ -212,12 +224,78 @@ TEST(ProgramStart, DisplayCheck) {
     ExpectOutcomes(cases);
 }
 
+// A platform asked for by name, where Qt would abort when it cannot start: each is tried in turn,
+// as Qt tries a list, and the line names what was asked and why it cannot be had.
+TEST(ProgramStart, PlatformsNamed) {
+    const std::vector<TStartCase> cases{
+        {"wayland with no compositor at WAYLAND_DISPLAY",
+         {},
+         {.Platform = "wayland", .WaylandDisplay = "wayland-9"},
+         1,
+         NoDisplay("WAYLAND_DISPLAY=wayland-9 cannot be opened (QT_QPA_PLATFORM=wayland)")},
+        {"wayland-egl with WAYLAND_DISPLAY unset and no compositor",
+         {"-platform", "wayland-egl"},
+         {.Display = ":0"},
+         1,
+         NoDisplay("WAYLAND_DISPLAY is unset and Wayland's default display cannot be opened "
+                   "(-platform wayland-egl)"),
+         &NoCompositor},
+        {"wayland with a compositor, its name in any case",
+         {},
+         {.Platform = "Wayland", .WaylandDisplay = "wayland-0"},
+         std::nullopt},
+        {"a name Qt has no plugin for",
+         {"-platform", "bogus"},
+         OnX,
+         1,
+         "quadcheck cannot start: Qt has no platform plugin \"bogus\" (-platform bogus); it has "
+         "offscreen, vnc, wayland, wayland-egl, xcb.\n"},
+        {"a list falls through to the platform that starts",
+         {},
+         {.Platform = "bogus;wayland;xcb", .Display = ":0", .WaylandDisplay = "wayland-9"},
+         std::nullopt},
+        {"a list where none starts",
+         {},
+         {.Platform = "bogus;wayland;xcb"},
+         1,
+         NoDisplay("Qt has no platform plugin \"bogus\" and WAYLAND_DISPLAY is unset and "
+                   "Wayland's default display cannot be opened and DISPLAY is unset "
+                   "(QT_QPA_PLATFORM=bogus;wayland;xcb)"),
+         &NoCompositor},
+        {"a platform whose display Qt answers for", {}, {.Platform = "vnc"}, std::nullopt},
+        {"a plugin in -platformpluginpath's folder",
+         {"-platformpluginpath", "/opt/qt/platforms", "-platform", "extra"},
+         Nothing,
+         std::nullopt},
+        {"a plugin in QT_QPA_PLATFORM_PLUGIN_PATH's folder",
+         {},
+         {.Platform = "extra", .PlatformPluginPath = "/opt/qt/platforms"},
+         std::nullopt},
+        {"a plugin in no folder Qt looks in",
+         {},
+         {.Platform = "extra"},
+         1,
+         "quadcheck cannot start: Qt has no platform plugin \"extra\" (QT_QPA_PLATFORM=extra); "
+         "it has offscreen, vnc, wayland, wayland-egl, xcb.\n"},
+    };
+    ExpectOutcomes(cases);
+}
+
+// The plugins' own metadata gives the names, read without loading them.
+TEST(ProgramStart, InstalledPlatformsReadFromQtsPlugins) {
+    const std::vector<std::string> names = InstalledPlatforms(std::nullopt);
+    EXPECT_NE(std::find(names.begin(), names.end(), "offscreen"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "xcb"), names.end());
+    EXPECT_EQ(InstalledPlatforms("/nonexistent"), names);
+}
+
 // An X server resets itself when its last client leaves, slowly and refusing connections
 // meanwhile: the display the check opened stays open for as long as the start's outcome is kept.
 TEST(ProgramStart, TheDisplayCheckedStaysOpenForQt) {
     TFakeX x{{":0"}};
     {
-        const TStartOutcome outcome = DecideStart(Program, {}, OnX, x.Probe(), Wayland.Probe());
+        const TStartOutcome outcome =
+            DecideStart(Program, {}, OnX, x.Probe(), Wayland.Probe(), Platforms);
         ASSERT_FALSE(outcome.ExitStatus);
         EXPECT_FALSE(x.Opened.expired());
     }

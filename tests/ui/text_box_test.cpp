@@ -1,6 +1,8 @@
 // The text box: a line holds up to 32,767 characters. An edit that would make one longer is
 // refused whole, or undone right after when it joins lines, and the user is told; nothing else
 // in the box changes.
+#include "qt/notice.h"
+#include "qt/text_rules.h"
 #include "test_form.h"
 #include "window_driver.h"
 
@@ -10,11 +12,13 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -83,6 +87,14 @@ protected:
     TTestForm form;
 };
 
+// Takes every notice down at once, as the next key pressed in the window would.
+void HideNotices() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (TNotice* notice : window->findChildren<TNotice*>())
+            notice->hide();
+    }
+}
+
 int LongestBlock(const QPlainTextEdit* box) {
     int longest = 0;
     for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
@@ -107,32 +119,30 @@ TEST_F(TextBox, EveryWayInTakesALineUpToTheLimitAndRefusesOnePastItWhole) {
     }
 }
 
-TEST_F(TextBox, LinesWithinTheLimitArriveWholeWhicheverLineBreakTheyUse) {
-    const struct {
-        const char* Name;
-        QString Break;
-    } breaks[] = {
-        {"line feed", "\n"},
-        {"carriage return and line feed", "\r\n"},
-        {"carriage return alone", "\r"},
-        {"paragraph separator", QString(QChar::ParagraphSeparator)},
-    };
-    for (const auto& b : breaks) {
-        SCOPED_TRACE(b.Name);
-        QPlainTextEdit* box = Box("", 0);
-        QStringList lines(3, QString(TextLimit, u'5'));
-        Paste(box, lines.join(b.Break), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(box->blockCount(), 3);
-        EXPECT_EQ(LongestBlock(box), TextLimit);
-        EXPECT_EQ(ShownNotice(), "");
+// The text box's lines end where the one table of line breaks says (qt/text_rules.h), which is
+// where Qt's text document starts a new line: two lines each at the limit arrive whole, while
+// a break kept inside a line counts to its length and the text is refused, whichever way it
+// comes.
+TEST_F(TextBox, LinesEndWhereTheTableOfLineBreaksSaysWhicheverWayTheyCome) {
+    const QString full(TextLimit, u'5');
+    for (const TLineBreak& lineBreak : LineBreaks) {
+        for (const auto& insertion : Insertions) {
+            if (std::string_view(insertion.Name) == "typing")
+                continue;
+            SCOPED_TRACE(std::string(lineBreak.Name) + ", " + insertion.Name);
+            QPlainTextEdit* box = Box("", 0);
+            HideNotices();
+            insertion.Insert(box, full + lineBreak.Text.toString() + full);
+            if (lineBreak.EndsLine) {
+                EXPECT_EQ(box->blockCount(), 2);
+                EXPECT_EQ(LongestBlock(box), TextLimit);
+                EXPECT_EQ(ShownNotice(), "");
+            } else {
+                EXPECT_EQ(box->toPlainText(), "");
+                EXPECT_EQ(ShownNotice(), Refused);
+            }
+        }
     }
-
-    // A line separator breaks the line on screen but leaves it one line of text.
-    QPlainTextEdit* box = Box("", 0);
-    const QString half(TextLimit / 2 + 1, u'5');
-    Paste(box, half + QChar(QChar::LineSeparator) + half, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->toPlainText(), "");
-    EXPECT_EQ(ShownNotice(), Refused);
 }
 
 TEST_F(TextBox, AMegabyteLinePastedIsRefusedWholeAndTheTextStays) {
@@ -188,6 +198,50 @@ TEST_F(TextBox, AnEditJoiningLinesPastTheLimitIsUndoneAndTold) {
     QCoreApplication::processEvents();
     EXPECT_EQ(box->toPlainText(), "1234") << "a join within the limit is kept";
     EXPECT_EQ(ShownNotice(), "");
+}
+
+// Whether the end of the text is inside the box's view.
+bool EndInView(const QPlainTextEdit* box) {
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    return box->viewport()->rect().contains(box->cursorRect(end));
+}
+
+// A press's output out of sight told a sighted user nothing: after the user had scrolled up the
+// view stayed there, with only the scroll bar's thumb moving.
+TEST_F(TextBox, APressShowsTheLastLineItAppendedAndLeavesCaretAndSelection) {
+    QStringList earlier;
+    for (int line = 1; line <= 30; ++line)
+        earlier << QString("earlier line %1").arg(line);
+    QPlainTextEdit* box = Box(earlier.join('\n'), 0);
+    int appending = 5;
+    form.OnButton1 = [&] {
+        for (int line = 1; line <= appending; ++line)
+            form.Memo1.Lines.Add("result " + std::to_string(line));
+    };
+    Click(form.Button1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EndInView(box); }))
+        << "the first press's last line in view";
+
+    // The user goes back to read the first line and selects part of it.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_FALSE(EndInView(box));
+    Click(form.Button1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EndInView(box); }))
+        << "the second press's last line in view";
+    EXPECT_EQ(box->textCursor().selectedText(), "ea") << "the selection stays";
+    EXPECT_EQ(box->textCursor().position(), 2) << "the caret stays";
+
+    // A press that appends nothing leaves the view where the user put it.
+    appending = 0;
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    const int top = box->verticalScrollBar()->value();
+    Click(form.Button1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->verticalScrollBar()->value(), top);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "qt/announcement.h"
 #include "qt/error_box.h"
 #include "qt/line_edit.h"
-#include "qt/text_rules.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -37,7 +36,7 @@ public:
 
     void setText(QAccessible::Text t, const QString& text) override {
         if (t == QAccessible::Value)
-            Replace(text);
+            edit_->EditAsAssistiveTechnology(0, characterCount(), text);
         else
             QAccessibleWidget::setText(t, text);
     }
@@ -113,26 +112,20 @@ public:
         edit_->setCursorPosition(startIndex);
     }
 
-    // Edits a screen reader asks for keep the field's rules: one refused leaves the field as
-    // it is.
+    // Edits assistive technology asks for keep the field's rules, as a key's do.
     void deleteText(int startOffset, int endOffset) override {
-        Replace(edit_->text().remove(startOffset, endOffset - startOffset));
+        edit_->EditAsAssistiveTechnology(startOffset, endOffset, {});
     }
     void insertText(int offset, const QString& text) override {
-        Replace(edit_->text().insert(offset, text));
+        edit_->EditAsAssistiveTechnology(offset, offset, text);
     }
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        Replace(edit_->text().replace(startOffset, endOffset - startOffset, text));
+        edit_->EditAsAssistiveTechnology(startOffset, endOffset, text);
     }
 
 private:
     // Offset -2 stands for the caret's.
     int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
-
-    void Replace(const QString& text) {
-        if (RefusalOf(text) == TRefusal::None)
-            edit_->setText(text);
-    }
 
     TLineEdit* edit_;
 };

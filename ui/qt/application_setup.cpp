@@ -7,6 +7,10 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
 // The translations are a static library's resource, registered by hand (see ui/CMakeLists.txt).
 static void RegisterOwnTranslations() { Q_INIT_RESOURCE(numwin_translations); }
 
@@ -45,4 +49,42 @@ QIcon ProgramIcon(const QString& name, const QString& ownCopy) {
     if (theme.isEmpty() || theme == QIcon::fallbackThemeName())
         return own;
     return QIcon::fromTheme(name, own);
+}
+
+namespace {
+
+// The handler the messages went to before (Qt's own, which prints them), and whether the loss has
+// been told. Message handlers are process-wide in Qt, as these are.
+QtMessageHandler nextHandler = nullptr;
+std::mutex tellingLoss;
+bool lossTold = false;
+
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (nextHandler != nullptr) {
+        nextHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+void TellingConnectionLossOnce(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message) {
+    // "... broke. Did the Wayland compositor die?", or "... experienced a fatal error: ...".
+    if (!message.startsWith("The Wayland connection ")) {
+        PassOn(type, context, message);
+        return;
+    }
+    // Printed under the lock: a thread that comes second waits until the first has printed,
+    // as it ends the program as soon as this returns.
+    const std::lock_guard lock(tellingLoss);
+    if (!std::exchange(lossTold, true))
+        PassOn(type, context, message);
+}
+
+} // namespace
+
+void PrintConnectionLossOnce() {
+    const QtMessageHandler previous = qInstallMessageHandler(TellingConnectionLossOnce);
+    if (previous != TellingConnectionLossOnce)
+        nextHandler = previous;
 }

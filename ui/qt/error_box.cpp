@@ -53,6 +53,10 @@ TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     // as the label in it.
     InstallAccessibility();
     setWindowTitle(title);
+    // A title bar with the close button alone: a box that waits for its OK has no use for
+    // minimise or maximise, and GNOME's maximise moved it to the screen's corner, unresized.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);

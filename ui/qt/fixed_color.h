@@ -3,6 +3,7 @@
 
 #include "color.h"
 
+#include <QIcon>
 #include <QPalette>
 
 class QWidget;
@@ -14,3 +15,15 @@ class QWidget;
 // default light theme draws text in, so its picture stays exact. The desktop's button-face
 // colour is the theme's own, and its text stays the theme's too.
 void SetFixedColor(QWidget* widget, QPalette::ColorRole role, TColor color);
+
+// Has widget, a grid's header or its corner, drawn as the desktop draws buttons: its base and
+// text are the button face's and the button text's. Styles draw header cells on one or the
+// other: Fusion on the button face, Adwaita on the base, which in a grid is the grid's fixed
+// green, and in the dark Adwaita its near-white text vanished on it.
+void SetButtonFace(QWidget* widget);
+
+// The icon as it is, or, where it is a grey or black glyph and the button text light (a dark
+// desktop theme), drawn in the button text's colour instead, as GTK draws its symbolic icons. A
+// dark theme's style may give a glyph made for a light button (Adwaita-Dark's black cross), or
+// the icon theme a grey one (3.9:1 on the gtk3 theme's dark button).
+QIcon ReadableGlyph(const QIcon& icon, const QPalette& palette);

@@ -1,11 +1,13 @@
 #include "qt/grid_view.h"
 
+#include "qt/fixed_color.h"
 #include "qt/line_edit.h"
 #include "qt/menu_key.h"
 #include "qt/text_rules.h"
 
 #include <QAbstractTableModel>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
@@ -51,18 +54,16 @@ private:
 };
 
 // The rows of a block of cells as Ctrl+C copies it, as far as a grid of rows x cols takes
-// them: a line break ends each row ("\r\n" as well, as some programs write it) and tabs part
-// its values; the last row may lack its line break.
+// them: a line break that ends a line ends each row (qt/text_rules.h) and tabs part its values;
+// the last row may lack its line break.
 QList<QStringList> TabSeparatedRows(const QString& text, int rows, int cols) {
+    QList<QStringView> lines = LinesOf(text);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast(); // nothing after the last line break
     QList<QStringList> block;
-    qsizetype from = 0;
-    while (block.size() < rows) {
-        const qsizetype end = text.indexOf(u'\n', from);
-        QStringView line = QStringView(text).sliced(from, (end < 0 ? text.size() : end) - from);
-        if (end < 0 && line.isEmpty() && !block.isEmpty())
-            break; // nothing after the last line break
-        if (end >= 0 && line.endsWith(u'\r'))
-            line.chop(1);
+    for (const QStringView line : lines) {
+        if (block.size() == rows)
+            break;
         QStringList values;
         for (const QStringView value : qTokenize(line, u'\t')) {
             if (values.size() == cols)
@@ -70,9 +71,6 @@ QList<QStringList> TabSeparatedRows(const QString& text, int rows, int cols) {
             values.append(value.toString());
         }
         block.append(values);
-        if (end < 0)
-            break;
-        from = end + 1;
     }
     return block;
 }
@@ -86,6 +84,30 @@ void SetUpHeader(QHeaderView* header) {
     header->setHighlightSections(false);
     header->setDefaultAlignment(TextAlignment);
 }
+
+// Draws the labels of header cells in the full button text colour. Some styles draw them at half
+// strength (Adwaita), which no colour reads at 4.5:1 through on a light button face; Qt's common
+// style, which Fusion's header cells go through, draws them exactly so, to the pixel. The
+// widgets it draws for own it.
+class THeaderLabelStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit THeaderLabelStyle(QWidget* owner) : QProxyStyle(QApplication::style()->name()) {
+        setParent(owner);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element == CE_HeaderLabel && header != nullptr) {
+            proxy()->drawItemText(painter, header->rect, int(header->textAlignment),
+                                  header->palette, header->state.testFlag(State_Enabled),
+                                  header->text, QPalette::ButtonText);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -194,6 +216,13 @@ TGridView::TGridView() : model_(new TGridModel(cells_)), corner_(new TGridCorner
     setItemDelegate(new TCellDelegate(this));
     SetUpHeader(horizontalHeader());
     SetUpHeader(verticalHeader());
+    // The fixed cells in the desktop's button face, whatever the grid's own colour.
+    for (QWidget* fixed :
+         {static_cast<QWidget*>(horizontalHeader()), static_cast<QWidget*>(verticalHeader()),
+          static_cast<QWidget*>(corner_)}) {
+        SetButtonFace(fixed);
+        fixed->setStyle(new THeaderLabelStyle(fixed));
+    }
     horizontalHeader()->setFixedHeight(RowHeight);
     verticalHeader()->setFixedWidth(ColumnWidth);
     setCornerButtonEnabled(false);
@@ -274,8 +303,10 @@ std::string TGridView::SelectionText() const {
 }
 
 bool TGridView::TakeBlockFromEditor(QWidget* editor, const QString& text) {
+    // A block is values parted by tabs or by lines; a break within a line stays the value's,
+    // which the cell then refuses.
     const QString value = WithoutFinalLineBreak(text);
-    if (!value.contains(u'\t') && !value.contains(u'\n'))
+    if (!value.contains(u'\t') && LinesOf(value).size() == 1)
         return false;
     PasteRows(text, editor);
     return true;
@@ -323,6 +354,13 @@ void TGridView::DeleteSelection() {
 void TGridView::keyPressEvent(QKeyEvent* event) {
     if (OpenedContextMenuByKey(this, event, {}))
         return;
+    // The keypad's decimal key opens the cell with the separator, even where it is keypad Delete.
+    if (IsKeypadDecimalKey(*event)) {
+        QKeyEvent typed = TypingTheDecimalSeparator(*event);
+        QTableView::keyPressEvent(&typed);
+        event->setAccepted(typed.isAccepted());
+        return;
+    }
     if (event->matches(QKeySequence::Copy)) {
         CopySelection();
     } else if (event->matches(QKeySequence::Cut)) {

@@ -1,5 +1,6 @@
 #include "qt/line_edit.h"
 
+#include "decimal_separator.h"
 #include "qt/accessibility.h"
 #include "qt/menu_key.h"
 
@@ -9,6 +10,7 @@
 #include <QMimeData>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -100,6 +102,27 @@ TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
     });
 }
 
+void TLineEdit::EditAsAssistiveTechnology(int start, int end, const QString& text) {
+    if (isReadOnly())
+        return;
+    const int length = int(this->text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, start, length);
+    if (pasteTaker_ && pasteTaker_(text))
+        return;
+    const QString before = this->text();
+    const int position = cursorPosition();
+    const int anchor = !hasSelectedText()             ? position
+                       : position == selectionStart() ? selectionEnd()
+                                                      : selectionStart();
+    // Qt's own insertion: through the rules' validator, which refuses it whole and has it told,
+    // and into the undo history.
+    setSelection(start, end - start);
+    insert(WithoutFinalLineBreak(text));
+    if (this->text() == before)
+        setSelection(anchor, position - anchor);
+}
+
 bool TLineEdit::PastedByOwnRules(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasteTaker_ && pasteTaker_(pasted))
@@ -111,9 +134,34 @@ bool TLineEdit::PastedByOwnRules(QClipboard::Mode mode) {
     return true;
 }
 
+bool IsKeypadDecimalKey(const QKeyEvent& event) {
+    if (!event.modifiers().testFlag(Qt::KeypadModifier))
+        return false;
+    const QString text = event.text();
+    return event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma ||
+           (event.key() == Qt::Key_Delete && (text == "." || text == ","));
+}
+
+QKeyEvent TypingTheDecimalSeparator(const QKeyEvent& event) {
+    const int key = event.key() == Qt::Key_Delete ? Qt::Key_Period : event.key();
+    return QKeyEvent(event.type(), key, event.modifiers(), event.nativeScanCode(),
+                     event.nativeVirtualKey(), event.nativeModifiers(),
+                     QString::fromStdString(DecimalSeparator()), event.isAutoRepeat(),
+                     static_cast<quint16>(event.count()));
+}
+
 void TLineEdit::keyPressEvent(QKeyEvent* event) {
     if (OpenedContextMenuByKey(this, event, cursorRect().center()))
         return;
+    // The keypad's decimal key types the separator the numbers are read with, as spreadsheets
+    // have it, so that a number typed on the keypad is read whatever the layout's key says.
+    // Only that key: the main keyboard's "." and "," type themselves.
+    if (IsKeypadDecimalKey(*event)) {
+        QKeyEvent typed = TypingTheDecimalSeparator(*event);
+        QLineEdit::keyPressEvent(&typed);
+        event->setAccepted(typed.isAccepted());
+        return;
+    }
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // Where Ctrl+Shift+Insert is a paste key, Qt pastes the X selection with it.
         const bool selection = event->key() == Qt::Key_Insert &&

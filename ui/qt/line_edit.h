@@ -17,6 +17,14 @@
 
 class TLineEditRules;
 
+// Whether a key is the keypad's decimal key, which X11 and Wayland name KP_Decimal or
+// KP_Separator after the keyboard layout, and some layouts type with keypad Delete; keypad
+// Delete typing nothing is Delete. A field or cell types the decimal separator in force with it.
+bool IsKeypadDecimalKey(const QKeyEvent& event);
+// The same key typing the decimal separator in force, as a character key: Qt takes keypad Delete
+// for Delete whatever it types.
+QKeyEvent TypingTheDecimalSeparator(const QKeyEvent& event);
+
 class TLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,6 +34,13 @@ public:
     // then does not arrive here. A grid's cell editor hands a block of cells to its grid so.
     using TPasteTaker = std::function<bool(const QString& text)>;
     void SetPasteTaker(TPasteTaker taker) { pasteTaker_ = std::move(taker); }
+
+    // An edit asked for by assistive technology (AT-SPI's EditableText: voice control, a screen
+    // reader): the characters from start to end replaced by text, by the rules of a paste (one
+    // final line break dropped, a block of cells handed to the grid). It is refused whole and
+    // told, as a key's would be, with the caret and the selection left as they were, or made
+    // as one edit that Ctrl+Z undoes.
+    void EditAsAssistiveTechnology(int start, int end, const QString& text);
 
     // Where the character at offset is drawn, in the field's coordinates; null past the text.
     QRect CharacterRect(int offset) const;

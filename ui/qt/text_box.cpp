@@ -12,19 +12,14 @@
 namespace {
 
 // The longest line made by putting text between the before characters and the after characters
-// of one line. A line break is any of the characters Qt starts a new line at.
+// of one line, parted where Qt's text document starts a new line (qt/text_rules.h).
 qsizetype LongestLine(qsizetype before, QStringView text, qsizetype after) {
+    const QList<QStringView> lines = LinesOf(text);
     qsizetype longest = 0;
-    qsizetype line = before;
-    for (const QChar ch : text) {
-        if (ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator) {
-            longest = std::max(longest, line);
-            line = 0;
-        } else {
-            ++line;
-        }
-    }
-    return std::max(longest, line + after);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        longest = std::max(longest, (i == 0 ? before : 0) + lines[i].size() +
+                                        (i == lines.size() - 1 ? after : 0));
+    return longest;
 }
 
 } // namespace

@@ -5,21 +5,47 @@
 
 #include <QApplication>
 
-#include <algorithm>
+qsizetype LineBreakAt(QStringView text, bool endingLine) {
+    for (const TLineBreak& lineBreak : LineBreaks) {
+        if ((lineBreak.EndsLine || !endingLine) && text.startsWith(lineBreak.Text))
+            return lineBreak.Text.size();
+    }
+    return 0;
+}
+
+QList<QStringView> LinesOf(QStringView text) {
+    QList<QStringView> lines;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        if (const qsizetype length = LineBreakAt(text.sliced(at), true); length > 0) {
+            lines.append(text.sliced(from, at - from));
+            at += length;
+            from = at;
+        } else {
+            ++at;
+        }
+    }
+    lines.append(text.sliced(from));
+    return lines;
+}
 
 QString WithoutFinalLineBreak(const QString& text) {
-    const qsizetype lineBreak = text.endsWith(u"\r\n") ? 2 : text.endsWith(u'\n') ? 1 : 0;
-    if (lineBreak == 0 || text.chopped(lineBreak).endsWith(u'\n'))
-        return text;
-    return text.chopped(lineBreak);
+    for (const TLineBreak& lineBreak : LineBreaks) {
+        if (!text.endsWith(lineBreak.Text))
+            continue;
+        const QString rest = text.chopped(lineBreak.Text.size());
+        // A second break before it: more than one line, which the control refuses as it is.
+        return HasLineBreak(QStringView(rest).right(1)) ? text : rest;
+    }
+    return text;
 }
 
 bool HasLineBreak(QStringView text) {
-    // The line and paragraph breaks of Unicode, which a one-line field would only hide.
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
-               c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    });
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (LineBreakAt(text.sliced(at)) > 0)
+            return true;
+    }
+    return false;
 }
 
 TRefusal RefusalOf(QStringView text) {

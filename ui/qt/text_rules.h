@@ -6,9 +6,11 @@
 // is told in a notice beside it, in the user's language, which screen readers speak too, and by
 // the platform's beep where it has one (Qt's Wayland platform has none). A paste that ends in
 // exactly one line break, as copies from a terminal or a spreadsheet cell do, arrives without it,
-// whichever way it comes (keys, context menu, middle click, drop).
+// whichever way it comes (keys, context menu, middle click, drop, input method, assistive
+// technology). What counts as a line break is the table LineBreaks below.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -26,12 +28,46 @@ enum class TRefusal {
     JoinUndone,   // an edit joined lines of the text box into one too long, and was undone
 };
 
-// A paste that ends in exactly one line break ("\n" or "\r\n") without it; any other text as it
-// is.
+// Every kind of line break a text may hold, one table for every control that takes text:
+// - a field or a cell holds one line, so it refuses a text holding any of them; one that ends a
+//   paste, as copies from a terminal or a spreadsheet cell do, is dropped first;
+// - a line of the text box ends where EndsLine says: those are the breaks at which Qt's text
+//   document starts a new block (a line of its own, which Ctrl+End and the line count see); the
+//   others it keeps inside the line, drawn as a break on screen (a line separator) or as a glyph,
+//   so they count to the line's length;
+// - a block of cells pasted into a grid has its rows end where a line of the text box ends, so
+//   that the same text makes as many rows there as lines here; the others break a line within
+//   one value, as word processors write a line break inside a paragraph or a cell (line
+//   tabulation, the line separator), and the cell refuses that value as it would refuse it typed.
+// "\r\n" comes first: it is one break, not a carriage return and then a line feed.
+struct TLineBreak {
+    QStringView Text;
+    const char* Name;
+    bool EndsLine;
+};
+inline constexpr TLineBreak LineBreaks[] = {
+    {u"\r\n", "carriage return and line feed", true},
+    {u"\n", "line feed", true},
+    {u"\r", "carriage return", true},
+    {u"\u2029", "paragraph separator", true},
+    {u"\u2028", "line separator", false},
+    {u"\x85", "next line", false},
+    {u"\v", "line tabulation", false},
+    {u"\f", "form feed", false},
+};
+
+// The length of the line break text starts with, 0 when it starts with none; of those that end a
+// line only, when endingLine.
+qsizetype LineBreakAt(QStringView text, bool endingLine = false);
+
+// The lines of text, parted at the line breaks that end a line; the last one is empty when text
+// ends in a break.
+QList<QStringView> LinesOf(QStringView text);
+
+// A paste that ends in exactly one line break, of any kind, without it; any other text as it is.
 QString WithoutFinalLineBreak(const QString& text);
 
-// Whether text holds a line break of any kind ("\n", "\r", a Unicode line or paragraph
-// separator...).
+// Whether text holds a line break of any kind.
 bool HasLineBreak(QStringView text);
 
 // Why a field or cell refuses to hold text: longer than MaxLength, or more than one line.
