@@ -3,6 +3,8 @@
 #
 #   deps.sh run    what building and running the programs needs (scripts/run.sh)
 #   deps.sh test   that and what every test and check needs (scripts/test.sh); the default
+#   deps.sh windows  what the Windows build and its checks under Wine need
+#                    (scripts/check_windows.sh)
 #
 # Each name is one that Debian 12 and Debian 13 both carry, without a compiler version in it.
 set -euo pipefail
@@ -34,8 +36,18 @@ test)
         libbenchmark-dev libxdamage-dev time dpkg-dev desktop-file-utils lintian man-db
     )
     ;;
+windows)
+    # The cores on this machine too (result_bits is compared with Linux's), the mingw-w64 cross
+    # compiler, what builds GMP and MPFR from Debian's sources, Wine (64-bit programs only here),
+    # NSIS for the installer, and the window checks' X server, keys and screenshots.
+    packages=(
+        cmake make g++ pkg-config libmpfr-dev libgtest-dev googletest
+        g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool m4
+        wine wine64 nsis zip xvfb xdotool x11-utils imagemagick
+    )
+    ;;
 *)
-    echo "usage: bash scripts/deps.sh [run|test]" >&2
+    echo "usage: bash scripts/deps.sh [run|test|windows]" >&2
     exit 2
     ;;
 esac
