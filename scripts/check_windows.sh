@@ -46,7 +46,7 @@ cmake -S . -B "$out/build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DNUMWIN_WINDOWS_PREFIX="$PWD/$out/prefix" \
     -DNUMWIN_WINE_RUN="$PWD/tests/windows/wine_run.sh;$WINEPREFIX" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DNUMWIN_WINDOWS=OFF -DNUMWIN_WERROR=ON -DBUILD_TESTING=ON >/dev/null
+    -DNUMWIN_WERROR=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build "$out/build" --parallel "$NUMWIN_JOBS"
 built=$SECONDS
 
