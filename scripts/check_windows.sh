@@ -2,8 +2,9 @@
 # Builds the three programs for 64-bit Windows with Debian's mingw-w64 and checks them under Wine:
 # GMP, MPFR and GoogleTest built for Windows from Debian's sources (scripts/windows_libraries.sh),
 # the core tests run under Wine, result_bits compared line for line with this machine's, the
-# window checks of tests/windows/, and the deliverables made (build-windows/dist: a zip of the
-# three .exe files and an NSIS installer, which is installed, used and uninstalled under Wine).
+# window checks of tests/windows/ (screenshots in build-windows/shots), and the deliverables made
+# (build-windows/dist: a zip of the three .exe files and an NSIS installer, which is installed,
+# used and uninstalled under Wine).
 #
 #   check_windows.sh [AMD64_BUILD_DIR]     (default: the cores built here in build-windows/native)
 #
@@ -29,7 +30,8 @@ if [ -z "$native" ]; then
 fi
 cmake --build "$native" --target result_bits_file >/dev/null
 
-# A private X server and a Wine prefix of its own, in a scratch folder (x_session.sh's).
+# A private X server with a window manager and a Wine prefix of its own, in a scratch folder
+# (x_session.sh's).
 set --
 work=$(mktemp -d)
 source tests/programs/x_session.sh
@@ -37,6 +39,7 @@ name=check_windows
 export WINEPREFIX=$work/wine WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 start_xvfb
+start_openbox
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n 3 "$work/wineboot.log")"
 wineserver -w
 booted=$SECONDS
@@ -59,5 +62,18 @@ echo "check_windows: result_bits under Wine: all $(wc -l <"$native/result_bits.t
     "the same as amd64 Linux's"
 tested=$SECONDS
 
+# The windows, as a user drives them; their screenshots stay in build-windows/shots.
+mkdir -p "$out/shots"
+SHOTS=$out/shots bash tests/windows/windows_check.sh "$out/build/bin"
+windows=$SECONDS
+
+# The deliverables, and the installer installed, used and uninstalled.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
+bash packaging/windows/dist.sh "$out/build/bin" "$out/dist" "$version"
+bash tests/windows/installer_check.sh "$out/dist/numwin-$version-setup.exe"
+(cd "$out/dist" && ls -l "numwin-$version-windows-x64.zip" "numwin-$version-setup.exe" \
+    "numwin-$version"/*.exe | awk '{ print "check_windows: " $5 " bytes " $NF }')
+
 echo "check_windows: libraries $((libraries - start)) s, Wine prefix $((booted - libraries)) s," \
-    "build $((built - booted)) s, tests and result_bits $((tested - built)) s"
+    "build $((built - booted)) s, tests and result_bits $((tested - built)) s," \
+    "windows $((windows - tested)) s, deliverables and installer $((SECONDS - windows)) s"

@@ -43,7 +43,7 @@ windows)
     packages=(
         cmake make g++ pkg-config libmpfr-dev libgtest-dev googletest
         g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool m4
-        wine wine64 nsis zip xvfb xdotool x11-utils imagemagick
+        wine wine64 nsis zip xvfb xdotool xclip x11-utils imagemagick openbox locales
     )
     ;;
 *)
@@ -56,7 +56,13 @@ source "$(dirname "$0")/install.sh"
 need "${packages[@]}"
 # A locale with a comma separator, for the tests that prove reading and showing numbers ignore
 # the C library's locale.
-if [ "$profile" = test ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+if [ "$profile" != run ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
     can_be_root "making the ru_RU.UTF-8 locale"
     $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
+# Wine takes the Windows user's locale from LANG, and a point separator from en_US, which glibc
+# must know for Wine to read the window titles' UTF-8 under it.
+if [ "$profile" = windows ] && ! locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
+    can_be_root "making the en_US.UTF-8 locale"
+    $sudo localedef -i en_US -f UTF-8 en_US.UTF-8
 fi

@@ -16,7 +16,7 @@ public:
     TFormWindow(const TFormLayout& layout)
         : QWidget(FormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT),
           brush_(layout.Color == clBtnFace ? GetSysColorBrush(COLOR_BTNFACE)
-                                           : CreateSolidBrush(static_cast<COLORREF>(layout.Color))),
+                                           : CreateSolidBrush(ColorRef(layout.Color))),
           ownBrush_(layout.Color != clBtnFace) {
         SetFontOnly(layout.Font);
         bounds_ = {layout.Left, layout.Top, layout.Width, layout.Height};
@@ -50,6 +50,32 @@ void PressFocusedButton() {
     wchar_t name[16] = {};
     if (focused && GetClassNameW(focused, name, 16) > 0 && lstrcmpiW(name, L"BUTTON") == 0)
         SendMessageW(focused, BM_CLICK, 0, 0);
+}
+
+// What Ctrl+C copies from the error box, in the form Windows' own message boxes copy.
+std::wstring shownBox;
+HHOOK boxHook = nullptr;
+
+LRESULT CALLBACK BoxKeys(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN && message->wParam == 'C' &&
+        (GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+        SetClipboardText(message->hwnd, shownBox);
+        return TRUE;
+    }
+    return CallNextHookEx(boxHook, code, wParam, lParam);
+}
+
+// The error report: Windows' message box with the error icon and OK. Ctrl+C copies its title and
+// text, as on Windows, where Wine's own box copies nothing.
+void ShowErrorBox(HWND owner, const std::string& title, const std::string& text) {
+    const std::wstring line = L"---------------------------\r\n";
+    shownBox = line + Wide(title) + L"\r\n" + line + Wide(text) + L"\r\n" + line + L"OK\r\n" + line;
+    boxHook = SetWindowsHookExW(WH_MSGFILTER, BoxKeys, nullptr, GetCurrentThreadId());
+    MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(), MB_ICONERROR | MB_OK);
+    if (boxHook)
+        UnhookWindowsHookEx(boxHook);
+    boxHook = nullptr;
 }
 
 } // namespace
@@ -108,8 +134,7 @@ LRESULT CALLBACK FormProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM 
 TForm::TForm(const TFormLayout& layout)
     : window_(std::make_unique<TFormWindow>(layout)), color_(layout.Color),
       errorReporter_([this](const std::string& title, const std::string& text) {
-          MessageBoxW(window_->Handle(), Wide(text).c_str(), Wide(title).c_str(),
-                      MB_ICONERROR | MB_OK);
+          ShowErrorBox(window_->Handle(), title, text);
       }),
       // Windows' own controls tell screen readers their texts and changes themselves.
       announcer_([](const std::string&) {}) {}

@@ -140,17 +140,44 @@ int TGridView::VisibleRows() const {
 }
 
 void TGridView::UpdateScrollBars() {
+    // The client area without the scroll bars, and whether all cells fit in it; a bar that one
+    // direction needs narrows the other.
+    RECT client;
+    GetClientRect(handle_, &client);
+    const LONG style = GetWindowLongW(handle_, GWL_STYLE);
+    const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi_);
+    const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi_);
+    int width = client.right + ((style & WS_VSCROLL) ? barWidth : 0);
+    int height = client.bottom + ((style & WS_HSCROLL) ? barHeight : 0);
+    // The last line, right of or below the last cell, may fall outside.
+    const int contentWidth = cells_.ColCount() * (ColWidth() + LineWidth) - LineWidth;
+    const int contentHeight = cells_.RowCount() * (RowHeight() + LineWidth) - LineWidth;
+    bool horizontal = contentWidth > width;
+    const bool vertical = contentHeight > height - (horizontal ? barHeight : 0);
+    horizontal = contentWidth > width - (vertical ? barWidth : 0);
+    width -= vertical ? barWidth : 0;
+    height -= horizontal ? barHeight : 0;
+    const int w = ColWidth() + LineWidth;
+    const int h = RowHeight() + LineWidth;
+    const int cols = std::max(1, (width - cells_.FixedCols() * w) / w);
+    const int rows = std::max(1, (height - cells_.FixedRows() * h) / h);
+    if (!horizontal)
+        leftCol_ = cells_.FixedCols();
+    if (!vertical)
+        topRow_ = cells_.FixedRows();
+
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     info.nMin = cells_.FixedCols();
     info.nMax = cells_.ColCount() - 1;
-    info.nPage = static_cast<UINT>(VisibleCols());
+    // A page as long as the range hides the bar.
+    info.nPage = static_cast<UINT>(horizontal ? cols : info.nMax - info.nMin + 1);
     info.nPos = leftCol_;
     SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
     info.nMin = cells_.FixedRows();
     info.nMax = cells_.RowCount() - 1;
-    info.nPage = static_cast<UINT>(VisibleRows());
+    info.nPage = static_cast<UINT>(vertical ? rows : info.nMax - info.nMin + 1);
     info.nPos = topRow_;
     SetScrollInfo(handle_, SB_VERT, &info, TRUE);
 }
@@ -427,34 +454,11 @@ void TGridView::CopySelection() const {
             text += L'\r';
         text += c;
     }
-    if (!OpenClipboard(handle_))
-        return;
-    EmptyClipboard();
-    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* chars = GlobalLock(memory)) {
-            std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(chars));
-            GlobalUnlock(memory);
-            if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
-                GlobalFree(memory);
-        } else {
-            GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
+    SetClipboardText(handle_, text);
 }
 
 void TGridView::PasteRows() {
-    std::wstring text;
-    if (!OpenClipboard(handle_))
-        return;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
+    const std::wstring text = ClipboardText(handle_);
     if (text.empty())
         return;
     const auto rows = TabSeparatedRows(text);

@@ -68,6 +68,41 @@ std::string Utf8(const std::wstring& text) {
     return bytes;
 }
 
+COLORREF ColorRef(TColor color) {
+    return color == clBtnFace ? GetSysColor(COLOR_BTNFACE) : static_cast<COLORREF>(color);
+}
+
+std::wstring ClipboardText(HWND owner) {
+    std::wstring text;
+    if (!OpenClipboard(owner))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(HWND owner, const std::wstring& text) {
+    if (!OpenClipboard(owner))
+        return;
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        if (void* chars = GlobalLock(memory)) {
+            std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(chars));
+            GlobalUnlock(memory);
+            if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr)
+                memory = nullptr;
+        }
+        if (memory)
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
 int Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
 HFONT NewFont(const TFont& font, UINT dpi) {
@@ -186,21 +221,6 @@ void TellRefused(HWND field) {
     SendMessageW(field, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
 }
 
-// The text on the clipboard, as a paste would take it.
-std::wstring ClipboardText(HWND owner) {
-    std::wstring text;
-    if (!OpenClipboard(owner))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
 // A field refuses a paste that would make its text longer than it holds, where Windows would
 // cut the paste to fit without a word.
 LRESULT CALLBACK FieldProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -231,7 +251,7 @@ void QLineEdit::Created() {
 }
 
 QLabel::QLabel(TColor background)
-    : QWidget(L"STATIC", SS_LEFT | SS_NOPREFIX), background_(static_cast<COLORREF>(background)),
+    : QWidget(L"STATIC", SS_LEFT | SS_NOPREFIX), background_(ColorRef(background)),
       brush_(CreateSolidBrush(background_)) {}
 
 QLabel::QLabel() : QWidget(PictureClass, 0) {}

@@ -25,6 +25,13 @@ class TForm;
 std::wstring Wide(const std::string& text);
 std::string Utf8(const std::wstring& text);
 
+// The clipboard's Unicode text, and putting text there.
+std::wstring ClipboardText(HWND owner);
+void SetClipboardText(HWND owner, const std::wstring& text);
+
+// A colour as GDI takes it, with the desktop's button face for clBtnFace.
+COLORREF ColorRef(TColor color);
+
 // Pixels at 96 dpi scaled for a window's monitor, as Windows gives it to a per-monitor aware
 // program.
 int Scaled(int pixels, UINT dpi);
