@@ -90,11 +90,12 @@ stop_program() {
 start_windows sumtable ru_RU.UTF-8 "Лабораторная работа  № 3  вариант 9"
 check_place 673 230 418 357
 import -window "$window" "$shots/sumtable-start.png"
-click 164 283 # Button1
+# The keyboard: the focus starts in Edit1; Tab goes on through Edit2 and the text box to
+# Button1, where Enter presses it, and then Space.
+xdotool key Tab Tab Tab Return space
 # The lines, copied from the text box: x from 0,1 to 1 in steps of 0,09, S(x) and Y(x) alike in
-# all 15 digits shown.
+# all 15 digits shown; the second press appends the same eleven lines.
 click 160 160
-xdotool key ctrl+Home ctrl+shift+End
 first="X=0,1   S=1,10646282893577      Y=1,10646282893577"
 last="X=1   S=2,88526222372522      Y=2,88526222372522"
 lines_copied() {
@@ -103,20 +104,31 @@ lines_copied() {
     local text
     text=$(clipboard)
     not_yet="the text box holds '$(head -c 300 <<<"$text")'"
-    [ "$(wc -l <<<"$text")" = 11 ] && [ "$(head -n 1 <<<"$text")" = "$first" ] &&
+    [ "$(wc -l <<<"$text")" = 22 ] && [ "$(head -n 1 <<<"$text")" = "$first" ] &&
         [ "$(tail -n 1 <<<"$text")" = "$last" ]
 }
-wait_for "the eleven lines" 60 lines_copied
+wait_for "twice the eleven lines" 60 lines_copied
+[ "$(clipboard | head -n 11)" = "$(clipboard | tail -n 11)" ] ||
+    fail "the second press appended other lines than the first"
 xs=()
 while read -r line; do
     [[ $line =~ ^X=([0-9,]+)\ \ \ S=([0-9,]+)\ {6}Y=([0-9,]+)$ ]] || fail "a line reads '$line'"
     xs+=("${BASH_REMATCH[1]}")
     [ "${BASH_REMATCH[2]}" = "${BASH_REMATCH[3]}" ] || fail "S and Y differ in '$line'"
-done <<<"$(clipboard)"
+done <<<"$(clipboard | head -n 11)"
 [ "${xs[*]}" = "0,1 0,19 0,28 0,37 0,46 0,55 0,64 0,73 0,82 0,91 1" ] || fail "x ran ${xs[*]}"
+# A paste that would make a field's text longer than its 32,767 characters is refused whole,
+# where Windows would cut it to fit.
+head -c 40000 /dev/zero | tr '\0' 7 | xclip -selection clipboard
+click 100 56 # Edit2
+xdotool key ctrl+v
+click 100 56
+xdotool key End shift+Home
+copied_is "Edit2 after the refused paste" 1 ctrl+c
 import -window "$window" "$shots/sumtable.png"
 stop_program
-echo "OK (sumtable, ru_RU): title, place, client size; the eleven lines with a comma"
+echo "OK (sumtable, ru_RU): title, place, client size; Tab, Enter and Space; the eleven lines" \
+    "with a comma, twice; a too long paste refused"
 
 # --- sumtable under a point locale: "0,1" is refused, "0.1" works.
 start_windows sumtable en_US.UTF-8 "Лабораторная работа  № 3  вариант 9"

@@ -298,9 +298,29 @@ QPlainTextEdit::QPlainTextEdit(TColor color)
 
 QPlainTextEdit::~QPlainTextEdit() { DeleteObject(brush_); }
 
+namespace {
+
+// The text box leaves Tab and Shift+Tab to the window, which moves the focus on, as the
+// desktop's default text box does; a multi-line EDIT would take them as characters.
+LRESULT CALLBACK TextBoxProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR) {
+    if (message == WM_GETDLGCODE) {
+        const LRESULT code = DefSubclassProc(handle, message, wParam, lParam);
+        const auto* pending = reinterpret_cast<const MSG*>(lParam);
+        if (pending && (pending->message == WM_KEYDOWN || pending->message == WM_CHAR) &&
+            (pending->wParam == VK_TAB || pending->wParam == L'\t'))
+            return code & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+        return code;
+    }
+    return DefSubclassProc(handle, message, wParam, lParam);
+}
+
+} // namespace
+
 void QPlainTextEdit::Created() {
     // The lines the program appends are not held to an EDIT's default 32,767 characters.
     SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(handle_, TextBoxProcedure, 4, 0);
 }
 
 void QPlainTextEdit::AppendLine(const std::string& line) {
