@@ -205,3 +205,21 @@ wait_for "the red square" 30 picture_is_square
 import -window "$window" "$shots/quadcheck.png"
 stop_program
 echo "OK (quadcheck): title, place, client size; the picture pixel by pixel"
+
+# --- A denser screen: at 144 dpi (Windows' 150 %) the layout's 96-dpi pixels are scaled by 1.5,
+# the window's outer size with them; Wine's frame there is 5 pixels on each side and a 28-pixel
+# caption.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+wineserver -w
+start_windows rowsort ru_RU.UTF-8 "Лабораторная работа № 4 вариант 9"
+frame_x=5 frame_top=33 frame_bottom=5
+# MulDiv's rounding of 565 and 387 times 1.5.
+check_place 342 187 848 581
+# The grid, clicked at its scaled place, takes the focus and copies its cells.
+click $((254 * 3 / 2)) $((73 * 3 / 2))
+copied_is "the given matrix at 144 dpi" $'0\t2\t3\n0\t2\t1\n8\t6\t3' ctrl+a ctrl+c
+import -window "$window" "$shots/rowsort-144dpi.png"
+stop_program
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+wineserver -w
+echo "OK (rowsort at 144 dpi): the layout scaled by 1.5"
