@@ -118,10 +118,14 @@ while read -r line; do
 done <<<"$(clipboard | head -n 11)"
 [ "${xs[*]}" = "0,1 0,19 0,28 0,37 0,46 0,55 0,64 0,73 0,82 0,91 1" ] || fail "x ran ${xs[*]}"
 # A paste that would make a field's text longer than its 32,767 characters is refused whole,
-# where Windows would cut it to fit.
+# where Windows would cut it to fit, and a note beside the field says so.
 head -c 40000 /dev/zero | tr '\0' 7 | xclip -selection clipboard
 click 100 56 # Edit2
+before_paste=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | sort)
 xdotool key ctrl+v
+note_shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | sort | grep -qvxF "$before_paste"; }
+wait_for "the note that the paste was refused" 30 note_shown
+import -window root "$shots/sumtable-refused.png"
 click 100 56
 xdotool key End shift+Home
 copied_is "Edit2 after the refused paste" 1 ctrl+c

@@ -466,7 +466,9 @@ void TGridView::PasteRows() {
     for (const auto& values : rows)
         for (const std::wstring& value : values)
             if (value.size() > FieldLimit) {
-                MessageBeep(MB_ICONWARNING);
+                RECT cell = CellRect(current_.Col, current_.Row);
+                MapWindowPoints(handle_, nullptr, reinterpret_cast<POINT*>(&cell), 2);
+                TellRefused(handle_, cell);
                 return;
             }
     // Only as much of the block as the counts hold from the current cell on lands.
@@ -518,6 +520,7 @@ LRESULT TGridView::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(handle_, nullptr, FALSE);
         return 0;
     case WM_KEYDOWN:
+        HideRefusal();
         KeyDown(wParam);
         return 0;
     case WM_CHAR:

@@ -103,6 +103,56 @@ void SetClipboardText(HWND owner, const std::wstring& text) {
     CloseClipboard();
 }
 
+namespace {
+
+// The one note of a refusal, a balloon that points at the control; it goes by itself after a
+// while, or at the control's next key.
+HWND refusalNote = nullptr;
+TOOLINFOW refusalTool{};
+constexpr UINT_PTR RefusalTimer = 0x4E57;
+
+void CALLBACK RefusalTimeOut(HWND owner, UINT, UINT_PTR, DWORD) {
+    KillTimer(owner, RefusalTimer);
+    HideRefusal();
+}
+
+} // namespace
+
+void TellRefused(HWND control, const RECT& beside) {
+    MessageBeep(MB_ICONWARNING);
+    static std::wstring text;
+    text = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN
+               ? L"Не вставлено: текст стал бы длиннее 32767 символов."
+               : L"Not inserted: the text would be longer than 32767 characters.";
+    HideRefusal();
+    HWND window = GetAncestor(control, GA_ROOT);
+    if (refusalNote == nullptr)
+        refusalNote = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                      WS_POPUP | TTS_NOPREFIX | TTS_BALLOON | TTS_ALWAYSTIP,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      window, nullptr, instance, nullptr);
+    refusalTool = {};
+    refusalTool.cbSize = sizeof refusalTool;
+    refusalTool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_IDISHWND;
+    refusalTool.hwnd = window;
+    refusalTool.uId = reinterpret_cast<UINT_PTR>(control);
+    refusalTool.lpszText = text.data();
+    SendMessageW(refusalNote, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&refusalTool));
+    SendMessageW(refusalNote, TTM_SETTITLEW, TTI_WARNING, reinterpret_cast<LPARAM>(L""));
+    SendMessageW(refusalNote, TTM_TRACKPOSITION, 0,
+                 MAKELPARAM((beside.left + beside.right) / 2, beside.bottom));
+    SendMessageW(refusalNote, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&refusalTool));
+    SetTimer(window, RefusalTimer, 5000, RefusalTimeOut);
+}
+
+void HideRefusal() {
+    if (refusalNote == nullptr || refusalTool.cbSize == 0)
+        return;
+    SendMessageW(refusalNote, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&refusalTool));
+    SendMessageW(refusalNote, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&refusalTool));
+    refusalTool.cbSize = 0;
+}
+
 int Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
 HFONT NewFont(const TFont& font, UINT dpi) {
@@ -210,21 +260,12 @@ namespace {
 
 constexpr int FieldLimit = 32767;
 
-// Tells beside the field that an insertion was refused, in the user's language.
-void TellRefused(HWND field) {
-    MessageBeep(MB_ICONWARNING);
-    const bool russian = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN;
-    const std::wstring text =
-        russian ? L"Не вставлено: текст стал бы длиннее 32767 символов."
-                : L"Not inserted: the text would be longer than 32767 characters.";
-    EDITBALLOONTIP tip{sizeof tip, L"", text.c_str(), TTI_WARNING};
-    SendMessageW(field, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
-}
-
 // A field refuses a paste that would make its text longer than it holds, where Windows would
 // cut the paste to fit without a word.
 LRESULT CALLBACK FieldProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                 DWORD_PTR) {
+    if (message == WM_KEYDOWN || message == WM_KILLFOCUS)
+        HideRefusal();
     if (message == WM_PASTE) {
         const std::wstring pasted = ClipboardText(handle);
         // A single-line EDIT takes a paste up to its first line break.
@@ -235,7 +276,9 @@ LRESULT CALLBACK FieldProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM
                      reinterpret_cast<LPARAM>(&end));
         const size_t length = static_cast<size_t>(GetWindowTextLengthW(handle));
         if (length - (end - start) + taken > FieldLimit) {
-            TellRefused(handle);
+            RECT field;
+            GetWindowRect(handle, &field);
+            TellRefused(handle, field);
             return 0;
         }
     }

@@ -29,6 +29,12 @@ std::string Utf8(const std::wstring& text);
 std::wstring ClipboardText(HWND owner);
 void SetClipboardText(HWND owner, const std::wstring& text);
 
+// Beeps and shows, in the user's language, in a balloon pointing at the middle of the bottom
+// of beside (screen coordinates), that an insertion into control was refused as too long; the
+// note goes after a few seconds or at the control's next key.
+void TellRefused(HWND control, const RECT& beside);
+void HideRefusal();
+
 // A colour as GDI takes it, with the desktop's button face for clBtnFace.
 COLORREF ColorRef(TColor color);
 
