@@ -4,9 +4,12 @@
 #include "application.h"
 #include "decimal_separator.h"
 #include "test_form.h"
+#include "win32/grid_accessible.h"
+#include "win32/grid_view.h"
 #include "win32/objects.h"
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <memory>
 #include <utility>
@@ -118,6 +121,44 @@ TEST_F(Win32Ui, TheSeparatorFollowsTheRegionalSettings) {
     SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, original);
     SendMessageW(form->Widget()->Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     EXPECT_EQ(DecimalSeparator(), Utf8(original));
+}
+
+// What a screen reader asks the grid through Active Accessibility, in a cell: its name (the
+// column's and the row's header) and its value; and its role.
+TEST_F(Win32Ui, AScreenReaderReadsTheGridsCellsWithTheirHeaders) {
+    form->Grid1.SetColCount(3);
+    form->Grid1.SetRowCount(3);
+    form->Grid1.SetCell(1, 0, "i=1");
+    form->Grid1.SetCell(0, 1, "j=1");
+    form->Grid1.SetCell(1, 1, "Массив А");
+    // The grid's object itself: Wine's LresultFromObject cannot marshal an IAccessible of a
+    // program's own, so the way there through WM_GETOBJECT is left to Windows.
+    IAccessible* grid = new TGridAccessible(static_cast<TGridView*>(form->Grid1.Widget()));
+    long count = 0;
+    EXPECT_EQ(grid->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 9);
+    const auto text = [](BSTR text) {
+        const std::string utf8 = text ? Utf8(text) : "(none)";
+        SysFreeString(text);
+        return utf8;
+    };
+    VARIANT cell;
+    VariantInit(&cell);
+    cell.vt = VT_I4;
+    cell.lVal = 1 * 3 + 1 + 1; // column 1 of row 1
+    BSTR name = nullptr;
+    BSTR value = nullptr;
+    grid->get_accName(cell, &name);
+    grid->get_accValue(cell, &value);
+    EXPECT_EQ(text(name), "i=1 j=1");
+    EXPECT_EQ(text(value), "Массив А");
+    VARIANT role;
+    grid->get_accRole(cell, &role);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_CELL);
+    cell.lVal = 0 * 3 + 1 + 1; // the header of column 1
+    grid->get_accRole(cell, &role);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_COLUMNHEADER);
+    grid->Release();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "win32/grid_view.h"
 
+#include "win32/grid_accessible.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -80,7 +82,32 @@ TGridView::TGridView(TColor color)
     : QWidget(GridClass, WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, WS_EX_CLIENTEDGE),
       color_(static_cast<COLORREF>(color)), brush_(CreateSolidBrush(color_)) {}
 
-TGridView::~TGridView() { DeleteObject(brush_); }
+TGridView::~TGridView() {
+    DeleteObject(brush_);
+    if (accessible_) {
+        accessible_->Disconnect();
+        accessible_->Release();
+    }
+}
+
+bool TGridView::IsSelected(int col, int row) const {
+    return col >= cells_.FixedCols() && row >= cells_.FixedRows() &&
+           col >= std::min(anchor_.Col, current_.Col) &&
+           col <= std::max(anchor_.Col, current_.Col) &&
+           row >= std::min(anchor_.Row, current_.Row) && row <= std::max(anchor_.Row, current_.Row);
+}
+
+RECT TGridView::ScreenRectOf(int col, int row) const {
+    RECT r = CellRect(col, row);
+    MapWindowPoints(handle_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+long TGridView::ChildIdAt(POINT screen) const {
+    ScreenToClient(handle_, &screen);
+    TCell cell{};
+    return CellAt(screen.x, screen.y, cell) ? ChildId(cell.Col, cell.Row) : 0;
+}
 
 void TGridView::Created() {
     if (editor_ == nullptr) {
@@ -204,6 +231,7 @@ void TGridView::SetCell(int col, int row, const std::string& text) {
     if (col < cells_.ColCount() && row < cells_.RowCount()) {
         const RECT r = CellRect(col, row);
         InvalidateRect(handle_, &r, FALSE);
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, handle_, OBJID_CLIENT, ChildId(col, row));
     }
 }
 
@@ -233,10 +261,6 @@ void TGridView::Paint(HDC target) {
     HGDIOBJ previousFont = SelectObject(dc, hfont_ ? hfont_ : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     const bool focused = GetFocus() == handle_;
-    const int left = std::min(anchor_.Col, current_.Col);
-    const int right = std::max(anchor_.Col, current_.Col);
-    const int top = std::min(anchor_.Row, current_.Row);
-    const int bottom = std::max(anchor_.Row, current_.Row);
     HPEN line = CreatePen(PS_SOLID, LineWidth, GetSysColor(COLOR_BTNSHADOW));
     HGDIOBJ previousPen = SelectObject(dc, line);
     for (int row = 0; row < cells_.RowCount(); ++row) {
@@ -249,8 +273,7 @@ void TGridView::Paint(HDC target) {
             if (r.left >= client.right || r.top >= client.bottom)
                 continue;
             const bool fixed = col < cells_.FixedCols() || row < cells_.FixedRows();
-            const bool selected =
-                !fixed && col >= left && col <= right && row >= top && row <= bottom;
+            const bool selected = !fixed && IsSelected(col, row);
             COLORREF textColor = GetSysColor(COLOR_WINDOWTEXT);
             if (fixed) {
                 FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
@@ -309,6 +332,8 @@ void TGridView::MoveTo(TCell cell, bool extend) {
         anchor_ = cell;
     MakeVisible(cell);
     InvalidateRect(handle_, nullptr, FALSE);
+    if (GetFocus() == handle_)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, handle_, OBJID_CLIENT, CurrentChildId());
 }
 
 void TGridView::SelectAll() {
@@ -516,9 +541,19 @@ LRESULT TGridView::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         return code;
     }
     case WM_SETFOCUS:
+        InvalidateRect(handle_, nullptr, FALSE);
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, handle_, OBJID_CLIENT, CurrentChildId());
+        return 0;
     case WM_KILLFOCUS:
         InvalidateRect(handle_, nullptr, FALSE);
         return 0;
+    case WM_GETOBJECT:
+        if (static_cast<long>(lParam) == static_cast<long>(OBJID_CLIENT)) {
+            if (!accessible_)
+                accessible_ = new TGridAccessible(this);
+            return LresultFromObject(IID_IAccessible, wParam, accessible_);
+        }
+        break;
     case WM_KEYDOWN:
         HideRefusal();
         KeyDown(wParam);

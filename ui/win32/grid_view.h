@@ -8,6 +8,8 @@
 #include "qt/grid_cells.h"
 #include "win32/objects.h"
 
+class TGridAccessible;
+
 class TGridView : public QWidget {
 public:
     explicit TGridView(TColor color);
@@ -19,6 +21,15 @@ public:
     std::string SelectionText() const;
 
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // For screen readers (grid_accessible.h): a cell's child id is 1 on, row by row.
+    bool IsSelected(int col, int row) const;
+    bool IsCurrent(int col, int row) const { return col == current_.Col && row == current_.Row; }
+    long CurrentChildId() const { return ChildId(current_.Col, current_.Row); }
+    long ChildId(int col, int row) const { return row * cells_.ColCount() + col + 1; }
+    RECT ScreenRectOf(int col, int row) const;
+    // The child id of the cell at a point on the screen; 0 where there is none.
+    long ChildIdAt(POINT screen) const;
 
 protected:
     void Created() override;
@@ -64,6 +75,7 @@ private:
     QLineEdit* editor_ = nullptr;
     bool editing_ = false;
     TCell edited_{1, 1};
+    TGridAccessible* accessible_ = nullptr;
 };
 
 LRESULT CALLBACK GridProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
