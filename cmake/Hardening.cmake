@@ -17,5 +17,11 @@ function(numwin_hardening target)
     endif()
     target_compile_options(${target} PRIVATE -fstack-protector-strong -Wformat
                                              -Werror=format-security)
-    target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
+    # ELF's read-only relocations; a Windows program's imports are bound by the loader instead.
+    if(WIN32)
+        # mingw-w64 links the stack protector's checks from GCC's libssp when told at link time.
+        target_link_options(${target} PRIVATE -fstack-protector-strong)
+    else()
+        target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
+    endif()
 endfunction()

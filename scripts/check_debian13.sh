@@ -2,8 +2,9 @@
 # The Debian 13 leg of CI: builds a fresh Debian 13 (trixie) minbase system from Debian's
 # packages in a scratch folder, adds what the README asks a fresh system to have first (git and
 # sudo), clones this repository's checked-in state into it and runs the README's test command
-# there, without the cross-processor, package and sanitized checks. The folder, and everything
-# mounted in it, goes at the end, also when a step fails. Needs root (or sudo) and mmdebstrap.
+# there, without the cross-processor, package, sanitized and Windows checks. The folder, and
+# everything mounted in it, goes at the end, also when a step fails. Needs root (or sudo) and
+# mmdebstrap.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,6 +61,6 @@ $sudo mount --make-rslave "$root/dev"
 # CI passes through, so that the test command there is as strict as here.
 $sudo chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI="$CI"} \
-    NUMWIN_SKIP_CROSS=1 NUMWIN_SKIP_PACKAGE=1 NUMWIN_SKIP_SANITIZED=1 \
+    NUMWIN_SKIP_CROSS=1 NUMWIN_SKIP_PACKAGE=1 NUMWIN_SKIP_SANITIZED=1 NUMWIN_SKIP_WINDOWS=1 \
     bash -c 'cd /numwin && bash scripts/test.sh'
 echo "Debian 13 leg passed in $(($(date +%s) - start)) s."

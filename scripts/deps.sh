@@ -3,6 +3,8 @@
 #
 #   deps.sh run    what building and running the programs needs (scripts/run.sh)
 #   deps.sh test   that and what every test and check needs (scripts/test.sh); the default
+#   deps.sh windows  what the Windows build and its checks under Wine need
+#                    (scripts/check_windows.sh)
 #
 # Each name is one that Debian 12 and Debian 13 both carry, without a compiler version in it,
 # unless said otherwise beside it.
@@ -43,8 +45,18 @@ test)
         packages+=(kde-style-breeze)
     fi
     ;;
+windows)
+    # The cores on this machine too (result_bits is compared with Linux's), the mingw-w64 cross
+    # compiler, what builds GMP and MPFR from Debian's sources, Wine (64-bit programs only here),
+    # NSIS for the installer, and the window checks' X server, keys and screenshots.
+    packages=(
+        cmake make g++ pkg-config libmpfr-dev libgtest-dev googletest
+        g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool m4
+        wine wine64 nsis zip xvfb xdotool xclip x11-utils imagemagick openbox locales
+    )
+    ;;
 *)
-    echo "usage: bash scripts/deps.sh [run|test]" >&2
+    echo "usage: bash scripts/deps.sh [run|test|windows]" >&2
     exit 2
     ;;
 esac
@@ -53,7 +65,13 @@ source "$(dirname "$0")/install.sh"
 need "${packages[@]}"
 # A locale with a comma separator, for the tests that prove reading and showing numbers ignore
 # the C library's locale.
-if [ "$profile" = test ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+if [ "$profile" != run ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
     can_be_root "making the ru_RU.UTF-8 locale"
     $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
+# Wine takes the Windows user's locale from LANG, and a point separator from en_US, which glibc
+# must know for Wine to read the window titles' UTF-8 under it.
+if [ "$profile" = windows ] && ! locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
+    can_be_root "making the en_US.UTF-8 locale"
+    $sudo localedef -i en_US -f UTF-8 en_US.UTF-8
 fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the C++ files' layout, the sanitized build with its short
 # fuzz runs, the cores on five other processors beside amd64, the Debian package built and
-# checked in a clean Debian 13 system, then the ordinary build's whole suite, whose summary ends
-# the output (followed by the processors the cross check left out, if any).
+# checked in a clean Debian 13 system, the Windows build under Wine, then the ordinary build's
+# whole suite, whose summary ends the output (followed by the processors the cross check left
+# out, if any).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,6 +33,11 @@ if [ "${NUMWIN_SKIP_CROSS:-0}" != 1 ]; then
 fi
 if [ "${NUMWIN_SKIP_PACKAGE:-0}" != 1 ]; then
     bash scripts/check_package.sh
+fi
+# The programs built for Windows and checked under Wine, compared with this build's result_bits
+# (NUMWIN_SKIP_WINDOWS=1 leaves it out, as the Debian 13 leg of .ci/run does).
+if [ "${NUMWIN_SKIP_WINDOWS:-0}" != 1 ]; then
+    bash scripts/check_windows.sh build
 fi
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 if [ -s build/cross_left_out ]; then
