@@ -72,19 +72,28 @@ fi
 
 # --- The mouse -----------------------------------------------------------------------------
 
-# Reads, once for each display, how close in time and place two presses make a double click:
-# the desktop's XSETTINGS where a manager offers them, never less than Qt's own 400 ms and 5
-# pixels (what Qt takes where the desktop says nothing).
+# Reads, once for each display, how close in time and place two presses make a double click: as
+# a Qt program there takes it (NUMWIN_DOUBLE_CLICK_HINTS names double_click_hints, which asks Qt),
+# and where none can be asked, from the desktop's XSETTINGS; never less than Qt's own 400 ms and
+# 5 pixels, what Qt takes where the desktop says nothing.
 double_click_settings() {
     [ "${double_click_display:-}" != "$DISPLAY" ] || return 0
-    local key value
+    local key value said
     double_click_ms=400 double_click_px=5
-    while read -r key value || [ -n "$key" ]; do
-        case $key in
-        Net/DoubleClickTime) ((value > double_click_ms)) && double_click_ms=$value ;;
-        Net/DoubleClickDistance) ((value > double_click_px)) && double_click_px=$value ;;
-        esac
-    done < <(timeout 10 dump_xsettings 2>/dev/null || true)
+    if [ -n "${NUMWIN_DOUBLE_CLICK_HINTS:-}" ]; then
+        said=$(XDG_RUNTIME_DIR=$work ASAN_OPTIONS=detect_leaks=0 timeout 20 "$NUMWIN_DOUBLE_CLICK_HINTS" 2>>"$work/hints.log") ||
+            fail "cannot ask Qt what makes a double click: $(tail -n 3 "$work/hints.log")"
+        read -r key value <<<"$said"
+        ((key > double_click_ms)) && double_click_ms=$key
+        ((value > double_click_px)) && double_click_px=$value
+    else
+        while read -r key value || [ -n "$key" ]; do
+            case $key in
+            Net/DoubleClickTime) ((value > double_click_ms)) && double_click_ms=$value ;;
+            Net/DoubleClickDistance) ((value > double_click_px)) && double_click_px=$value ;;
+            esac
+        done < <(timeout 10 dump_xsettings 2>/dev/null || true)
+    fi
     double_click_display=$DISPLAY
     recent_presses=()
 }
