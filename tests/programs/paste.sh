@@ -121,8 +121,7 @@ fi
 start_xvfb
 start_program "$program"
 "${of_control[@]}"
-IFS=',' read -r cx cy cw ch <<<"$place"
-control=$((cx - left)),$((cy - top)),$cw,$ch
+control=$inside
 "${where[@]}"
 give_keyboard
 

@@ -16,8 +16,9 @@
 #                                spot
 #   click_control BUTTON ROLE NAME   click inside the control found by place_of
 # Controls, by accessible name and role through AT-SPI (the session's accessibility bus):
-#   place_of ROLE NAME           sets place to the control's rectangle on the screen, X,Y,W,H
-#                                (ROLE as AT-SPI names it, a space as _: push_button, text, table)
+#   place_of ROLE NAME           sets place to the control's rectangle on the screen, X,Y,W,H, and
+#                                inside to it in the window's client area (ROLE as AT-SPI names
+#                                it, a space as _: push_button, text, table)
 #   cell_place TABLE ROW COLUMN  sets place to that cell's rectangle (from 0, headers left out)
 #   focused_control              sets focused to "ROLE NAME" of the control with the focus (a cell:
 #                                its table)
@@ -167,9 +168,13 @@ look() { /usr/bin/python3 "$here_input/desktop_look.py" "$name" "$@"; }
 
 found_place() { # ASK...
     local what rest x y w h
-    place=''
+    place='' inside=''
     while read -r what rest; do
-        [ "$what" = place ] && read -r x y w h <<<"$rest" && place=$x,$y,$w,$h
+        read -r x y w h <<<"$rest"
+        case $what in
+        place) place=$x,$y,$w,$h ;;
+        inside) inside=$x,$y,$w,$h ;;
+        esac
     done < <(look "$@" 2>"$work/look.err")
     [ -n "$place" ] && return 0
     not_yet=$(head -c 200 "$work/look.err")
