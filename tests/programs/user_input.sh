@@ -205,7 +205,12 @@ focus_moved_from() { # FOCUSED
 
 tab_to() { # NAME
     local first went
-    focused_control
+    # A window that takes the keyboard only with a first key (on sway, wtype's keyboard comes
+    # with its key) shows no focus before: there the first Tab gives it.
+    if ! focus_read; then
+        keys Tab
+        focused_control
+    fi
     first=$focused went=$focused
     until [ "${focused#* }" = "$1" ]; do
         keys Tab
