@@ -122,29 +122,30 @@ start_xvfb() { # [WIDTHxHEIGHT]
     export DISPLAY=":$(cat "$work/display")"
 }
 
-# Stops the buses that start_accessibility_bus started, and waits until they have ended.
-stop_buses() {
+# Stops each process given and waits until it has ended.
+stop_and_wait() { # PID...
     local pid
-    for pid in ${bus_launcher:-} ${session_bus:-}; do
+    for pid in "$@"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+}
+
+# Stops the buses that start_accessibility_bus started.
+stop_buses() {
+    # shellcheck disable=SC2086
+    stop_and_wait ${bus_launcher:-} ${session_bus:-}
     bus_launcher='' session_bus=''
 }
 
 # Stops the program, the window manager, the buses (the accessibility bus serves one display)
 # and Xvfb, and waits until they have ended: the next start_xvfb and start_program begin anew.
 stop_display() {
-    local pid
-    for pid in ${app:-} ${window_manager:-}; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    # shellcheck disable=SC2086
+    stop_and_wait ${app:-} ${window_manager:-}
     stop_buses
-    for pid in ${xvfb:-}; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    # shellcheck disable=SC2086
+    stop_and_wait ${xvfb:-}
     app='' window_manager='' xvfb=''
 }
 
