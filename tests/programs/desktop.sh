@@ -280,6 +280,10 @@ sway_window() {
         not_yet="sway shows it as '$found'"
         return 1
     }
+    # The same at two looks: sway has laid the window out (its title bar above it included).
+    [ "sway:$found" = "$last_look" ] && return 0
+    last_look=sway:$found
+    return 1
 }
 
 case $session in
