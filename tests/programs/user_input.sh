@@ -126,7 +126,7 @@ clear_of_presses() { # X Y
 }
 
 click() { # BUTTON X,Y,W,H
-    local button=$1 x y w h step spot spots=()
+    local button=$1 x y w h step spot spots=() candidate
     IFS=',' read -r x y w h <<<"$2"
     double_click_settings
     step=$((2 * double_click_px + 1))
