@@ -460,4 +460,38 @@ TEST_F(LineEdit, TheKeypadsDecimalKeyTypesTheDecimalSeparator) {
     SetDecimalSeparator(before);
 }
 
+// A refusal's notice went to the platform past the form's announcer, so no window test heard it:
+// each control that refuses an edit tells why through the form's announcer, as a press does.
+using RefusalTold = TOpenWindow<TTestForm>;
+TEST_F(RefusalTold, ThroughTheFormsAnnouncerByAFieldACellBlockAndTheTextBox) {
+    const QString tooLong(TextLimit + 1, u'5');
+    const auto pasteWithCtrlV = [](const TControl& control, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        control.Widget()->setFocus();
+        PressKey(control, Qt::Key_V, Qt::ControlModifier);
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Refuse;
+        std::string Told;
+    } refusals[] = {
+        {"a field", [&] { pasteWithCtrlV(form.Edit1, "3\n4"); },
+         "Not inserted: a field holds one line."},
+        {"a block of cells",
+         [&] {
+             FocusCell(form.Grid1, 1, 1);
+             pasteWithCtrlV(form.Grid1, "1\t" + tooLong);
+         },
+         Refused.toStdString()},
+        {"the text box", [&] { pasteWithCtrlV(form.Memo1, tooLong); },
+         "Not inserted: a line would be longer than 32767 characters."},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.Name);
+        announced.clear();
+        refusal.Refuse();
+        EXPECT_EQ(announced, std::vector<std::string>{refusal.Told});
+    }
+}
+
 } // namespace

@@ -146,6 +146,4 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 } // namespace
 
-void InstallAccessibility() {
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(Factory), true);
-}
+void InstallAccessibility() { QAccessible::installFactory(Factory); }

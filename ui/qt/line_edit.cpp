@@ -1,7 +1,6 @@
 #include "qt/line_edit.h"
 
 #include "decimal_separator.h"
-#include "qt/accessibility.h"
 #include "qt/menu_key.h"
 
 #include <QAccessible>
@@ -77,7 +76,6 @@ private:
 };
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
-    InstallAccessibility();
     // Qt tells screen readers of an insertion whole, then cuts it to the maximum length before
     // the validator sees it. Without a cut, the text the validator refuses is the one screen
     // readers were told of, and the refusal can take back exactly that.
