@@ -250,8 +250,9 @@ void TGridView::SetCell(int col, int row, const std::string& text) {
     model_->CellChanged(col, row);
     if (col == 0 && row == 0)
         ShowFixedCells();
-    // Qt tells screen readers of a change to the table's model, which they do not read out; a
-    // cell's new name is what they announce, as they do a label's.
+    // Qt tells screen readers of a change to the table's model, which they do not read out (seen
+    // with Orca and Qt 6.4); a cell's new name is what they announce, as they do a label's.
+    // This can go when Qt itself tells of a changed cell's name.
     const QModelIndex cell = model_->index(row - cells_.FixedRows(), col - cells_.FixedCols());
     QAccessibleInterface* table = QAccessible::isActive() && cell.isValid()
                                       ? QAccessible::queryAccessibleInterface(this)
@@ -269,8 +270,9 @@ void TGridView::ShowFixedCells() {
     verticalHeader()->setVisible(cells_.FixedCols() > 0);
     updateGeometries();
     corner_->update();
-    // Qt's accessible table gives its corner cell no text, so screen readers are given the
-    // corner's text as the grid's description.
+    // Qt's accessible table gives its corner cell no text (seen in Qt 6.4, whose table
+    // interface has no corner cell at all), so screen readers are given the corner's text as the
+    // grid's description. This can go when Qt's table offers the corner as a cell.
     const bool corner = cells_.FixedRows() > 0 && cells_.FixedCols() > 0;
     setAccessibleDescription(corner ? QString::fromStdString(cells_.Cell(0, 0)) : QString());
 }

@@ -43,16 +43,17 @@ private:
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt tells screen readers of an insertion whole, then cuts it to the maximum length before
-    // the validator sees it. Without a cut, the text the validator refuses is the one screen
-    // readers were told of, and the refusal can take back exactly that.
+    // the validator sees it (seen in Qt 6.4). Without a cut, the text the validator
+    // refuses is the one screen readers were told of, and the refusal can take back exactly that.
+    // Qt's own limit can come back when its line edit tells of the insertion as cut.
     setMaxLength(std::numeric_limits<int>::max());
     rules_ = new TLineEditRules(this);
     setValidator(rules_);
     connect(this, &QLineEdit::inputRejected, this, [this] {
         if (const TRefusal why = rules_->TakeRefusal(); why != TRefusal::None) {
             // Qt has told screen readers of the insertion, and tells them nothing when it undoes
-            // it, after this signal: once it has, they hear the refused text replaced by the
-            // text as it is again.
+            // it, after this signal (seen in Qt 6.4): once it has, they hear the refused
+            // text replaced by the text as it is again. This can go when Qt tells of the undo.
             if (QAccessible::isActive())
                 QMetaObject::invokeMethod(
                     this,
