@@ -1,5 +1,6 @@
 #include "qt/edit_menu.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -7,6 +8,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
