@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "decimal_separator.h"
+#include "qt/accessibility.h"
 #include "qt/application_setup.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
 
 TApplication::TApplication(int& argc, char** argv) : app_(StartQt(argc, argv)) {
     TakeDecimalSeparatorFromLocale();
+    InstallAccessibility();
     qtTexts_ = TranslateQtTexts(QLocale::system());
     // Qt's translation of a right-to-left language turns the whole application right to left,
     // text painting included; the windows' layouts and texts are fixed left to right.

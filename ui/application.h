@@ -1,5 +1,6 @@
 // The application object: initialises the toolkit, reads the decimal separator from the user's
-// locale, shows Qt's own texts in the user's language, gives the windows the program's
+// locale, installs what screen readers find in the layer's widgets (qt/accessibility.h), shows
+// Qt's own texts in the user's language, gives the windows the program's
 // icon (qt/application_setup.h), creates the main window and runs the message loop until it
 // closes.
 #pragma once

@@ -31,6 +31,9 @@ TForm::TForm(const TFormLayout& layout)
           ::Announce(Client(), QString::fromStdString(sentence));
       }) {
     static_cast<QMainWindow*>(window_.get())->setCentralWidget(new QWidget);
+    // The controls' refusals reach screen readers through the same announcer as the presses.
+    new TWindowAnnouncer(window_.get(),
+                         [this](const QString& sentence) { Announce(sentence.toStdString()); });
     window_->setWindowTitle(QString::fromStdString(layout.Caption));
     window_->move(layout.Left, layout.Top);
     window_->resize(QSize(layout.Width, layout.Height).shrunkBy(ClassicFrame));

@@ -25,7 +25,7 @@ struct TFormLayout {
 
 // Shows an error that escaped a handler: the application title and the report's text.
 using TErrorReporter = std::function<void(const std::string& title, const std::string& text)>;
-// Tells screen readers a sentence.
+// Tells screen readers a sentence: what a press has done, or why a control refused an edit.
 using TAnnouncer = std::function<void(const std::string& sentence)>;
 
 class TForm {
@@ -57,7 +57,8 @@ public:
     // The window's client area, which holds the controls at their layout positions.
     QWidget* Client() const;
 
-    // Tells screen readers, without moving the focus, what a press has done, in a sentence.
+    // Tells screen readers, without moving the focus, what a press has done, in a sentence. The
+    // controls tell why they refused an edit through the same announcer.
     void Announce(const std::string& sentence) const { announcer_(sentence); }
 
 protected:

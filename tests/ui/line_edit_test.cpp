@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -219,11 +220,8 @@ TEST_F(LineEdit, APasteDropsOneFinalLineBreakAndAnyOtherLineBreakIsRefused) {
                 HideNotice();
                 way.Insert(edit, p.Pasted);
                 EXPECT_EQ(edit->text(), "12" + arrives);
-                // Offscreen, the notice of a paste Qt's own menu makes is not seen to show.
-                if (way.OffscreenInCells) {
-                    EXPECT_EQ(QString::fromStdString(ShownNotice()),
-                              arrives.isNull() ? severalLines : "");
-                }
+                EXPECT_EQ(QString::fromStdString(ShownNotice()),
+                          arrives.isNull() ? severalLines : "");
                 EXPECT_EQ(edit->cursorPosition(), 2 + arrives.size());
                 if (inCell) {
                     PressKey(form.Grid1, Qt::Key_Return);
@@ -303,6 +301,60 @@ TEST_F(LineEdit, TheNoticeFollowsTheUsersLanguage) {
         EXPECT_EQ(ShownNotice(), language.SeveralLines);
         PasteWithKeys(edit, QString(TextLimit, u'5'), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(ShownNotice(), language.TooLong);
+    }
+}
+
+// A field's context menu is built by the layer so that its Paste keeps the rules for pastes; it
+// relies on Qt's own menu of a line edit being what qt/edit_menu.h says. A Qt that changes its
+// menu (its entries, words, keys, icons, what it enables or a submenu) fails here, entry by entry.
+TEST_F(LineEdit, AFieldsContextMenuIsQtsOwnMenuOfALineEditEntryByEntry) {
+    // One entry as a user sees it: "-" for a separator, "+" before a disabled entry's text, and
+    // the submenu's title after "> ".
+    const auto entries = [](const QMenu* menu) {
+        std::vector<std::string> seen;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                seen.emplace_back("-");
+                continue;
+            }
+            QString entry = (action->isEnabled() ? "" : "+") + action->text();
+            if (!action->icon().isNull())
+                entry += " (icon " + action->icon().name() + ")";
+            if (action->menu() != nullptr)
+                entry = "> " + entry;
+            seen.push_back(entry.toStdString());
+        }
+        return seen;
+    };
+    const struct {
+        const char* Name;
+        QString Text;
+        std::function<void(QLineEdit*)> Prepare;
+        QString Clipboard;
+    } states[] = {
+        {"empty, nothing to paste", "", [](QLineEdit*) {}, ""},
+        {"a text, the caret at its end, a text to paste", "12", [](QLineEdit*) {}, "3"},
+        {"a part selected", "123", [](QLineEdit* edit) { edit->setSelection(1, 1); }, "3"},
+        {"all selected", "123", [](QLineEdit* edit) { edit->selectAll(); }, "3"},
+        {"an edit to undo", "12", [](QLineEdit* edit) { QTest::keyClicks(edit, "3"); }, "3"},
+        {"an edit undone, to redo", "12",
+         [](QLineEdit* edit) {
+             QTest::keyClicks(edit, "3");
+             edit->undo();
+         },
+         "3"},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.Name);
+        QLineEdit* edit = Field(state.Text);
+        state.Prepare(edit);
+        QApplication::clipboard()->setText(state.Clipboard);
+        const std::unique_ptr<QMenu> qts(edit->createStandardContextMenu());
+        const std::vector<std::string> expected = entries(qts.get());
+        QMenu* menu = OpenContextMenu(edit, edit->rect().center());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(entries(menu), expected);
+        menu->close();
     }
 }
 
@@ -458,6 +510,40 @@ TEST_F(LineEdit, TheKeypadsDecimalKeyTypesTheDecimalSeparator) {
         }
     }
     SetDecimalSeparator(before);
+}
+
+// A refusal's notice went to the platform past the form's announcer, so no window test heard it:
+// each control that refuses an edit tells why through the form's announcer, as a press does.
+using RefusalTold = TOpenWindow<TTestForm>;
+TEST_F(RefusalTold, ThroughTheFormsAnnouncerByAFieldACellBlockAndTheTextBox) {
+    const QString tooLong(TextLimit + 1, u'5');
+    const auto pasteWithCtrlV = [](const TControl& control, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        control.Widget()->setFocus();
+        PressKey(control, Qt::Key_V, Qt::ControlModifier);
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Refuse;
+        std::string Told;
+    } refusals[] = {
+        {"a field", [&] { pasteWithCtrlV(form.Edit1, "3\n4"); },
+         "Not inserted: a field holds one line."},
+        {"a block of cells",
+         [&] {
+             FocusCell(form.Grid1, 1, 1);
+             pasteWithCtrlV(form.Grid1, "1\t" + tooLong);
+         },
+         Refused.toStdString()},
+        {"the text box", [&] { pasteWithCtrlV(form.Memo1, tooLong); },
+         "Not inserted: a line would be longer than 32767 characters."},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.Name);
+        announced.clear();
+        refusal.Refuse();
+        EXPECT_EQ(announced, std::vector<std::string>{refusal.Told});
+    }
 }
 
 } // namespace

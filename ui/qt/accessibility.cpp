@@ -11,8 +11,10 @@
 namespace {
 
 // A field as Qt's own accessible line edit shows it, through the field's public interface, but
-// with its text as one run of (default) attributes. Qt 6.4 reports a run of no characters at
-// every offset, and Orca then reads a field's value without its last character ("0,1" as "0,").
+// with its text as one run of (default) attributes. Qt's own reports a run of no characters at
+// every offset (seen in Qt 6.4 and 6.8; Qt 6's current code does the same), and Orca then reads
+// a field's value without its last character ("0,1" as "0,"). This can go when Qt's interface
+// of a plain line edit holding "0,1" gives attributes at offset 0 a run from 0 to 3.
 class TFieldAccessible : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
@@ -146,6 +148,4 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 } // namespace
 
-void InstallAccessibility() {
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(Factory), true);
-}
+void InstallAccessibility() { QAccessible::installFactory(Factory); }

@@ -3,5 +3,6 @@
 // as one run of attributes.
 #pragma once
 
-// Installs the layer's accessibility factory, once; Qt asks it before its own.
+// Installs the layer's accessibility factory, which Qt asks before its own. Called once, as the
+// application starts (TApplication), before any window is made.
 void InstallAccessibility();

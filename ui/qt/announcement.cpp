@@ -1,8 +1,13 @@
 #include "qt/announcement.h"
 
-#include "qt/accessibility.h"
-
 #include <QAccessible>
+
+void TellScreenReaders(QWidget* from, const QString& sentence) {
+    const QWidget* window = from->window();
+    if (const auto* announcer =
+            window->findChild<TWindowAnnouncer*>(QString(), Qt::FindDirectChildrenOnly))
+        announcer->Tell(sentence);
+}
 
 void Announce(QWidget* from, const QString& sentence) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -12,7 +17,6 @@ void Announce(QWidget* from, const QString& sentence) {
     QWidget* window = from->window();
     auto* notification = window->findChild<TAnnouncement*>();
     if (!notification) {
-        InstallAccessibility();
         notification = new TAnnouncement(window);
         notification->setGeometry(0, 0, 0, 0);
         notification->setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,5 @@
 #include "qt/error_box.h"
 
-#include "qt/accessibility.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -50,8 +48,7 @@ int MessageHeight(const QPlainTextEdit* view, const QWidget* box) {
 TErrorBox::TErrorBox(const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent), text_(text) {
     // Screen readers know the box as an alert named by its title; they read the message once,
-    // as the label in it.
-    InstallAccessibility();
+    // as the label in it (qt/accessibility.h).
     setWindowTitle(title);
     // A title bar with the close button alone: a box that waits for its OK has no use for
     // minimise or maximise, and GNOME's maximise moved it to the screen's corner, unresized.

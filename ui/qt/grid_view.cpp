@@ -1,5 +1,6 @@
 #include "qt/grid_view.h"
 
+#include "qt/edit_menu.h"
 #include "qt/fixed_color.h"
 #include "qt/line_edit.h"
 #include "qt/menu_key.h"
@@ -10,11 +11,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionHeader>
@@ -251,8 +250,9 @@ void TGridView::SetCell(int col, int row, const std::string& text) {
     model_->CellChanged(col, row);
     if (col == 0 && row == 0)
         ShowFixedCells();
-    // Qt tells screen readers of a change to the table's model, which they do not read out; a
-    // cell's new name is what they announce, as they do a label's.
+    // Qt tells screen readers of a change to the table's model, which they do not read out (seen
+    // with Orca and Qt 6.4); a cell's new name is what they announce, as they do a label's.
+    // This can go when Qt itself tells of a changed cell's name.
     const QModelIndex cell = model_->index(row - cells_.FixedRows(), col - cells_.FixedCols());
     QAccessibleInterface* table = QAccessible::isActive() && cell.isValid()
                                       ? QAccessible::queryAccessibleInterface(this)
@@ -270,8 +270,9 @@ void TGridView::ShowFixedCells() {
     verticalHeader()->setVisible(cells_.FixedCols() > 0);
     updateGeometries();
     corner_->update();
-    // Qt's accessible table gives its corner cell no text, so screen readers are given the
-    // corner's text as the grid's description.
+    // Qt's accessible table gives its corner cell no text (seen in Qt 6.4, whose table
+    // interface has no corner cell at all), so screen readers are given the corner's text as the
+    // grid's description. This can go when Qt's table offers the corner as a cell.
     const bool corner = cells_.FixedRows() > 0 && cells_.FixedCols() > 0;
     setAccessibleDescription(corner ? QString::fromStdString(cells_.Cell(0, 0)) : QString());
 }
@@ -389,34 +390,22 @@ void TGridView::contextMenuEvent(QContextMenuEvent* event) {
         setCurrentIndex(clicked);
     }
     event->accept();
-    // The entries read as Qt's own fields name them, in the user's language through Qt's
-    // translations, with the keys that do the same. Qt gives item views no standard edit menu of
-    // their own, so the entries take the source texts of QLineEdit's, whose translations Qt
-    // installs with itself; StringGrid.TheContextMenuIsInTheUsersLanguageAsQtsOwnFieldsAre pins
-    // the Russian words.
-    const auto entry = [](const char* text, QKeySequence::StandardKey key) {
-        QString shown = QCoreApplication::translate("QLineEdit", text);
-        const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
-        return keys.isEmpty() ? shown : shown + u'\t' + keys;
-    };
+    // The entries of a field's menu, on the selected cells. Qt gives item views no standard edit
+    // menu of their own; Undo and Redo are left out, as a grid keeps no history of its edits.
     const bool selected = selectionModel()->hasSelection();
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* cut = menu->addAction(entry("Cu&t", QKeySequence::Cut), this, [this] {
-        CopySelection();
-        DeleteSelection();
-    });
-    cut->setEnabled(selected);
-    menu->addAction(entry("&Copy", QKeySequence::Copy), this, &TGridView::CopySelection)
-        ->setEnabled(selected);
-    menu->addAction(entry("&Paste", QKeySequence::Paste), this,
-                    [this] { PasteRows(QGuiApplication::clipboard()->text()); })
-        ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    menu->addAction(entry("Delete", QKeySequence::Delete), this, &TGridView::DeleteSelection)
-        ->setEnabled(selected);
-    menu->addSeparator();
-    menu->addAction(entry("Select All", QKeySequence::SelectAll), this, &QTableView::selectAll);
-    menu->popup(at);
+    PopUpEditMenu(this, at,
+                  {.Undo = {},
+                   .Redo = {},
+                   .Cut = {[this] {
+                               CopySelection();
+                               DeleteSelection();
+                           },
+                           selected},
+                   .Copy = {[this] { CopySelection(); }, selected},
+                   .Paste = {[this] { PasteRows(QGuiApplication::clipboard()->text()); },
+                             !QGuiApplication::clipboard()->text().isEmpty()},
+                   .Delete = {[this] { DeleteSelection(); }, selected},
+                   .SelectAll = {[this] { selectAll(); }, true}});
 }
 
 #include "grid_view.moc"

@@ -1,7 +1,7 @@
 #include "qt/line_edit.h"
 
 #include "decimal_separator.h"
-#include "qt/accessibility.h"
+#include "qt/edit_menu.h"
 #include "qt/menu_key.h"
 
 #include <QAccessible>
@@ -15,31 +15,13 @@
 #include <utility>
 
 // Says a text over the limit or holding a line break is invalid: Qt then undoes the whole edit
-// that made it, whichever way it came, and signals inputRejected. It also finds the paste of the
-// field's context menu, which Qt makes itself, and has Qt undo it so that the field pastes the text
-// by its own rules. A validator is the only documented hook that sees that paste: QLineEdit's
-// paste() is not virtual, and the actions of its standard menu carry no documented identity; so
-// the paste is recognised by the text it makes. The table of ways in of the line-edit tests
-// pins it through the menu's own Paste, and program.*_paste under X.
+// that made it, whichever way it came, and signals inputRejected.
 class TLineEditRules : public QValidator {
     Q_OBJECT
 public:
-    explicit TLineEditRules(TLineEdit* edit) : QValidator(edit), edit_(edit) {}
+    explicit TLineEditRules(QObject* parent) : QValidator(parent) {}
 
     State validate(QString& text, int&) const override {
-        if (IsMenuPaste(text)) {
-            edit_->beforeMenu_.reset();
-            // Pasted again once Qt has put the text back as it was; Qt reads the clipboard at
-            // the moment of the paste, and so does the field.
-            QMetaObject::invokeMethod(
-                edit_,
-                [edit = edit_] {
-                    if (!edit->PastedByOwnRules(QClipboard::Clipboard))
-                        edit->paste();
-                },
-                Qt::QueuedConnection);
-            return Invalid;
-        }
         const TRefusal why = RefusalOf(text);
         if (why == TRefusal::None)
             return Acceptable;
@@ -48,47 +30,30 @@ public:
         return Invalid;
     }
 
-    // Why a text was refused since the last call, if it was. Qt also signals inputRejected
-    // when this validator hands a paste back to the field, which finds no refusal.
+    // Why a text was refused since the last call, if it was.
     TRefusal TakeRefusal() { return std::exchange(refused_, TRefusal::None); }
     // The text the last refused edit would have made.
     QString TakeRefusedText() { return std::exchange(refusedText_, QString()); }
 
 private:
-    // Whether text is what Qt's paste of the clipboard's text makes of the field as the menu
-    // found it: the selection taken out and the clipboard's text put in its place. Only a paste
-    // the rules change is handed back.
-    bool IsMenuPaste(const QString& text) const {
-        const auto& before = edit_->beforeMenu_;
-        if (!before || !before->Menu)
-            return false;
-        const QString pasted = QGuiApplication::clipboard()->text();
-        if (!edit_->pasteTaker_ && WithoutFinalLineBreak(pasted) == pasted)
-            return false;
-        QString made = before->Text;
-        made.remove(before->SelectionStart, before->SelectionLength);
-        made.insert(before->SelectionStart, pasted);
-        return text == made;
-    }
-
-    TLineEdit* edit_;
+    // Set by validate(), which Qt declares const, and taken when Qt signals the refusal.
     mutable TRefusal refused_ = TRefusal::None;
     mutable QString refusedText_;
 };
 
 TLineEdit::TLineEdit(QWidget* parent) : QLineEdit(parent) {
-    InstallAccessibility();
     // Qt tells screen readers of an insertion whole, then cuts it to the maximum length before
-    // the validator sees it. Without a cut, the text the validator refuses is the one screen
-    // readers were told of, and the refusal can take back exactly that.
+    // the validator sees it (seen in Qt 6.4). Without a cut, the text the validator
+    // refuses is the one screen readers were told of, and the refusal can take back exactly that.
+    // Qt's own limit can come back when its line edit tells of the insertion as cut.
     setMaxLength(std::numeric_limits<int>::max());
     rules_ = new TLineEditRules(this);
     setValidator(rules_);
     connect(this, &QLineEdit::inputRejected, this, [this] {
         if (const TRefusal why = rules_->TakeRefusal(); why != TRefusal::None) {
             // Qt has told screen readers of the insertion, and tells them nothing when it undoes
-            // it, after this signal: once it has, they hear the refused text replaced by the
-            // text as it is again.
+            // it, after this signal (seen in Qt 6.4): once it has, they hear the refused
+            // text replaced by the text as it is again. This can go when Qt tells of the undo.
             if (QAccessible::isActive())
                 QMetaObject::invokeMethod(
                     this,
@@ -121,6 +86,11 @@ void TLineEdit::EditAsAssistiveTechnology(int start, int end, const QString& tex
     insert(WithoutFinalLineBreak(text));
     if (this->text() == before)
         setSelection(anchor, position - anchor);
+}
+
+void TLineEdit::PasteFromClipboard() {
+    if (!PastedByOwnRules(QClipboard::Clipboard))
+        paste();
 }
 
 bool TLineEdit::PastedByOwnRules(QClipboard::Mode mode) {
@@ -175,12 +145,25 @@ void TLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-    // Qt's own menu, whose Paste the validator finds by the edit it makes.
-    QMenu* menu = createStandardContextMenu();
-    beforeMenu_ = TBeforeMenu{menu, text(), hasSelectedText() ? selectionStart() : cursorPosition(),
-                              selectedText().size()};
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    // Qt's own entries, whose Paste keeps the rules for pastes.
+    const bool shown = echoMode() == Normal;
+    const bool editable = !isReadOnly();
+    const auto ifEditable = [editable](std::function<void()> action) {
+        return editable ? std::move(action) : nullptr;
+    };
+    TEditEntries entries{
+        .Undo = {ifEditable([this] { undo(); }), isUndoAvailable()},
+        .Redo = {ifEditable([this] { redo(); }), isRedoAvailable()},
+        .Cut = {ifEditable([this] { cut(); }), hasSelectedText() && shown},
+        .Copy = {[this] { copy(); }, hasSelectedText() && shown},
+        .Paste = {ifEditable([this] { PasteFromClipboard(); }),
+                  !QGuiApplication::clipboard()->text().isEmpty()},
+        .Delete = {ifEditable([this] { del(); }), hasSelectedText()},
+        .SelectAll = {[this] { selectAll(); },
+                      !text().isEmpty() && selectedText().size() != text().size()},
+    };
+    PopUpEditMenu(this, event->globalPos(), entries);
+    event->accept();
 }
 
 void TLineEdit::mouseReleaseEvent(QMouseEvent* event) {

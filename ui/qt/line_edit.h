@@ -9,11 +9,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
 
 #include <functional>
-#include <optional>
 
 class TLineEditRules;
 
@@ -52,24 +49,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    friend class TLineEditRules;
-
     // Pastes the clipboard's text in mode itself where the rules for pastes change it (a block
     // of cells, a final line break), and says whether it did; an unchanged paste is left to Qt,
     // which keeps it an undo step of its own.
     bool PastedByOwnRules(QClipboard::Mode mode);
+    // Pastes the clipboard's text as Ctrl+V does.
+    void PasteFromClipboard();
     // Beeps and shows beside the field that an insertion was refused, and why.
     void TellRefused(TRefusal why);
 
-    // The text and selection as the context menu found them, while the menu lasts: an edit that
-    // turns them into what Qt's Paste makes of the clipboard's text is that paste.
-    struct TBeforeMenu {
-        QPointer<QMenu> Menu;
-        QString Text;
-        int SelectionStart;
-        qsizetype SelectionLength;
-    };
-    std::optional<TBeforeMenu> beforeMenu_;
     TLineEditRules* rules_;
     TPasteTaker pasteTaker_;
 };

@@ -79,5 +79,5 @@ void TellRefused(QWidget* widget, const QRect& near, TRefusal why) {
     QApplication::beep();
     const QString notice = Notice(why);
     TNotice::Show(widget, near, notice);
-    Announce(widget, notice);
+    TellScreenReaders(widget, notice);
 }
