@@ -25,31 +25,34 @@ head -c 40000 /dev/zero | tr '\0' 7 >"$work/too_long"
 case $name in
 sumtable)
     said "the field Xn= with its whole value" "'0,1.'"
-    keys Tab Tab Tab && said "the button" "Выполнить!"
+    tab_to "the button" "Выполнить!"
     keys space && said "what the press added" \
         "Добавлено строк: 11. Последняя: X=1   S=2,88526222372522      Y=2,88526222372522."
-    keys shift+Tab shift+Tab shift+Tab && said "the field Xn= again" "Xn="
+    tab_to "the field Xn= again" "Xn=" shift+Tab
     paste "$work/two_lines" && said "the refusal" "$one_line"
-    keys ctrl+a a b c Tab Tab Tab && said "the button" "Выполнить!"
+    keys ctrl+a a b c
+    tab_to "the button" "Выполнить!"
     error_box_says "'abc' is not a valid floating point value."
     ;;
 rowsort)
     said "the field N= with its whole value" "'3.'"
-    keys Tab Tab && said "the button Построить" "Построить"
+    tab_to "the button Построить" "Построить"
     keys space && said "what the press built" "Построена матрица N=3, M=3."
-    keys Tab && said "the first grid" "Заданная матрица N*M"
+    tab_to "the first grid" "Заданная матрица N*M"
     paste "$work/too_long" && said "the refusal" "$too_long"
-    keys Tab Tab && said "the button Вычислить" "Вычислить"
+    tab_to "the button Вычислить" "Вычислить"
     keys space && said "what the press ordered" "Упорядоченная матрица заполнена, N=3, M=3."
-    keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab && said "the field N= again" "N="
-    keys ctrl+a x Tab Tab && said "the button Построить" "Построить"
+    tab_to "the field N= again" "N=" shift+Tab
+    keys ctrl+a x
+    tab_to "the button Построить" "Построить"
     error_box_says "'x' is not a valid integer value."
     ;;
 quadcheck)
     said "the field X1" "X1"
-    keys Tab Tab Tab Tab Tab Tab Tab Tab && said "the button" "Нарисовать"
+    tab_to "the button" "Нарисовать"
     keys space && said "what the press drew" "Готово: квадрат."
-    keys shift+Tab && said "the field Y4 with its whole value" "'-10 selected.'"
+    tab_to "the field Y4 with its whole value" "Y4" shift+Tab
+    said "the field Y4's whole value" "'-10 selected.'"
     paste "$work/two_lines" && said "the refusal" "$one_line"
     ;;
 *) fail "nothing to hear of $name" ;;

@@ -64,6 +64,39 @@ said() { # WHAT TEXT
     wait_for "Orca to say «$2» ($1)" 30 heard "$2"
 }
 
+# Where Orca has put its focus, its last move's object as its log writes it: "[push button |
+# Построить]" in Orca 43, "[push button: 'Построить']" later; and how many moves it has logged.
+focus_moves() { grep -a -i -E -c "Changing locus ?of ?focus from" "$orca_log" 2>/dev/null || true; }
+orca_focus() {
+    local line
+    line=$(grep -a -i -E "Changing locus ?of ?focus from" "$orca_log" 2>/dev/null | tail -n 1)
+    line=${line##* to }
+    echo "${line%. Notify*}"
+}
+focus_moved() { # MOVES
+    [ "$(focus_moves)" -gt "$1" ] && return 0
+    not_yet="Orca's focus stayed on $(orca_focus)"
+    return 1
+}
+
+# Presses KEY (Tab unless given) until Orca's focus is on the control named NAME, at most 20
+# times, each once Orca has followed the focus to the next control; then waits for Orca to say
+# the name.
+tab_to() { # WHAT NAME [KEY]
+    local key=${3:-Tab} moves focus presses
+    for presses in $(seq 20); do
+        moves=$(focus_moves)
+        keys "$key"
+        wait_for "Orca to follow the focus after $key ($1)" 30 focus_moved "$moves"
+        focus=$(orca_focus)
+        if [[ $focus == *"| $2]" || $focus == *"'$2'"* || $focus == *"\"$2\""* ]]; then
+            said "$1" "$2"
+            return 0
+        fi
+    done
+    fail "$presses presses of $key did not bring Orca's focus to $2 ($1): it is on $focus"
+}
+
 # Presses keys one after another, as slowly as a user, so that Orca follows each.
 keys() {
     xdotool key --delay 120 "$@"
