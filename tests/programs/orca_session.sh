@@ -21,10 +21,13 @@ readonly skipped=77
 orca_log=$work/orca.log
 heard_lines=0 # the lines of the log that said has looked past
 
-stop_orca_session() {
-    local status=$?
+# On exit, with the script's status, and the processes of its own that the script started.
+stop_orca_session() { # [STATUS [PID...]]
+    local status=${1:-$?}
     # On the way out, whatever happened: nothing here may end the script before the rest is done.
     set +e
+    [ $# = 0 ] || shift
+    [ $# = 0 ] || kill "$@" 2>/dev/null
     if [ "$status" != 0 ] && [ "$status" != $skipped ]; then
         log_tails "what Orca said" speech
         log_tails "Orca's debug log" cat "$orca_log"

@@ -22,7 +22,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}:abort_on_error=1
 start_orca_session
 /usr/bin/python3 "$here/screen_reader_walk.py" "$name" >"$work/walk.log" 2>&1 &
 walker=$!
-trap 'kill $walker 2>/dev/null; stop_orca_session' EXIT
+trap 'stop_orca_session $? $walker' EXIT
 
 # What a user presses, and Orca's "where am I" (keypad Enter); the texts offered to paste.
 keys=(Tab shift+Tab Tab shift+Tab Left Right Up Down Home End Page_Up Page_Down 0 1 2 5 7 9
