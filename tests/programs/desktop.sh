@@ -412,9 +412,7 @@ echo "the press from the keyboard showed its result"
 case $session in
 openbox)
     # Again on a screen too small for the window where its layout puts it.
-    kill "$app" "$window_manager" "$xvfb"
-    wait
-    app='' window_manager='' xvfb=''
+    stop_display
     start_xvfb "${small_screen[$name]}"
     start_openbox
     start_program "$program"
