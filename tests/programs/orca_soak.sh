@@ -11,9 +11,6 @@
 # stayed up; fails on the first fault. Not part of the test command: it runs for minutes.
 set -euo pipefail
 
-if [ -z "${NUMWIN_PRIVATE_BUS:-}" ]; then
-    exec env NUMWIN_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 here=$(dirname "$0")
 source "$here/orca_session.sh"
 minutes=${2:?usage: orca_soak.sh PROGRAM MINUTES [SEED]}

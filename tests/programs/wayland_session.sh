@@ -9,7 +9,6 @@
 # error to $work/stderr: what it said itself, without the protocol lines.
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/log_tails.sh"
 
 # On exit, with the script's status, and the processes of its own that the script started.
 stop_wayland_session() { # [STATUS [PID...]]
@@ -18,15 +17,18 @@ stop_wayland_session() { # [STATUS [PID...]]
     set +e
     [ $# = 0 ] || shift
     [ $# = 0 ] || kill "$@" 2>/dev/null
+    # After a failure, for x_session.sh to show beside the compositor's log: what the program
+    # said itself, and its last Wayland events.
     if [ "$status" != 0 ]; then
-        log_tails "the program's standard error" own_stderr
-        log_tails "the program's Wayland events" protocol_log
-        log_tails "the compositor's log" cat "$work/compositor.log"
+        own_stderr >"$work/stderr"
+        protocol_log | tail -n 40 | cut -c 1-200 >"$work/wayland_events.log"
     fi
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
     [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
     wait 2>/dev/null
     [ -n "${compositor_runtime:-}" ] && rm -rf "$compositor_runtime"
+    # cleanup reads the script's status from $?.
+    (exit "$status")
     cleanup
 }
 trap stop_wayland_session EXIT
