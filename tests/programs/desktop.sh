@@ -67,7 +67,6 @@ declare -A small_screen=([quadcheck]=800x600 [rowsort]=800x600 [sumtable]=1024x6
 
 printf '1\n2' >"$work/two_lines"
 head -c 40000 /dev/zero | tr '\0' 7 >"$work/too_long"
-printf 'not pasted: what the program copies replaces this' >"$work/marker"
 declare -A notice_text=(
     [two_lines]="Не вставлено: поле вмещает одну строку."
     [too_long]="Не вставлено: текст стал бы длиннее 32767 символов."
@@ -75,14 +74,12 @@ declare -A notice_text=(
 
 # --- Each session's keys, clipboard and screen ----------------------------------------------
 
-# keys KEY...: presses keys one after another, as slowly as a user (xdotool's names: Tab, space,
-# ctrl+v). offer FILE: puts the file's bytes on the clipboard, as another program does.
-# clipboard_holds FILE: whether the clipboard holds exactly them.
+# keys KEY...: presses keys one after another (xdotool's names: Tab, space, ctrl+v). offered
+# FILE: puts the file's bytes on the clipboard, as another program does, and waits until it is
+# there. The rest of the steps, and the clipboard on X11 and sway, are user_input.sh's.
 case $session in
 x11 | openbox)
     keys() { xdotool key --delay 120 "$@"; }
-    offer() { xclip -selection clipboard -i "$1"; }
-    clipboard_to() { timeout 10 xclip -o -selection clipboard >"$1" 2>/dev/null; } # FILE
     ;;
 sway)
     # Each run of wtype makes a virtual keyboard of its own, and takes it away as it ends. Beside
@@ -100,9 +97,6 @@ sway)
         wait_for "sway to give the program the keyboard" 10 sway_keyboard_on_program
         wtype "${arguments[@]}"
     }
-    # wl-copy stays to serve the clipboard until the compositor goes, and then says so.
-    offer() { wl-copy <"$1" 2>/dev/null; }
-    clipboard_to() { timeout 10 wl-paste -n >"$1" 2>/dev/null; }
     shoot() { grim -g "$left,$top ${width}x$height" -t ppm "$1"; }
     ;;
 mutter)
@@ -121,26 +115,10 @@ mutter)
     offered() { to_key_presser "clipboard $1"; } # FILE
     ;;
 esac
+source "$here/user_input.sh"
 if [ "$session" != mutter ]; then
-    clipboard_holds() { clipboard_to "$work/clipboard" && cmp -s "$work/clipboard" "$1"; } # FILE
-    offered() {                                                                          # FILE
-        offer "$1"
-        wait_for "the clipboard to hold ${1##*/}" 10 clipboard_holds "$1"
-    }
+    offered() { offer clipboard "$1"; } # FILE
 fi
-
-# Whether the clipboard holds something other than the marker: what the program copied.
-copied() { clipboard_to "$work/got" && ! cmp -s "$work/got" "$work/marker"; }
-# Leaves what the focused control holds in FILE: the control copies it with the keys given,
-# onto a marker offered first, so that its copy is told from what was there before.
-copy_of_control() { # FILE KEYS...
-    local file=$1
-    shift
-    offered "$work/marker"
-    keys "$@"
-    wait_for "$name to copy what the control holds" 10 copied
-    mv "$work/got" "$file"
-}
 
 # Waits until a second has passed since the time given (in milliseconds): a fixed time, as what
 # is checked is that a notice lasts.
@@ -167,7 +145,7 @@ refused_on_screen() { # CONTROL FILE COPY_KEYS WHAT
     local control=$1 file=$2 shown_ms pasted_at first
     local -a copy_keys
     read -ra copy_keys <<<"$3"
-    copy_of_control "$work/held_before" "${copy_keys[@]}"
+    copy_with "$work/held_before" "${copy_keys[@]}"
     offered "$work/$file"
     wait_for "the window to settle before the paste" 10 screen_settled "$work/pasted.ppm" "$control"
     pasted_at=$(now_ms)
@@ -181,7 +159,7 @@ refused_on_screen() { # CONTROL FILE COPY_KEYS WHAT
     a_second_after "$seen"
     wait_for "the notice of $4 at $first still on show a second later" 5 \
         same_notice_on_screen "$control" "$first"
-    copy_of_control "$work/held_after" "${copy_keys[@]}"
+    copy_with "$work/held_after" "${copy_keys[@]}"
     cmp -s "$work/held_before" "$work/held_after" ||
         fail "$4 changed the control's text to '$(head -c 80 "$work/held_after")'"
     echo "the notice of $4 showed at $first, seen ${shown_ms} ms after Ctrl+V, and a second later"
@@ -189,7 +167,6 @@ refused_on_screen() { # CONTROL FILE COPY_KEYS WHAT
 
 # --- A refused paste, read through AT-SPI ------------------------------------------------------
 
-look() { /usr/bin/python3 "$here/desktop_look.py" "$name" "$@"; }
 # Reads the control, and the notice of TEXT if one shows: sets control, held and notice.
 read_through_atspi() { # NAME TEXT
     local what x y w h rest
