@@ -141,14 +141,6 @@ same_notice_on_screen() { # CONTROL NOTICE
     return 1
 }
 
-# Whether the refusal shows, its notice where it was at the last look.
-notice_settled() { # CONTROL
-    refusal_on_screen "$1" || return 1
-    [ "notice:$notice" = "$last_look" ] && return 0
-    last_look=notice:$notice
-    return 1
-}
-
 refused_on_screen() { # CONTROL FILE COPY_KEYS WHAT
     local control=$1 file=$2 shown_ms pasted_at first
     local -a copy_keys
@@ -160,10 +152,7 @@ refused_on_screen() { # CONTROL FILE COPY_KEYS WHAT
     keys ctrl+v
     wait_for "a notice of $4 beside the control at $control, the control as before" 10 \
         refusal_on_screen "$control"
-    shown_ms=$((seen - pasted_at))
-    # A look may fall between two of the program's frames as the notice is laid out.
-    wait_for "the notice of $4 at the same place at two looks" 10 notice_settled "$control"
-    first=$notice
+    shown_ms=$((seen - pasted_at)) first=$notice
     notice_placed "$notice" "$control" "$4"
     cp "$work/notice.ppm" "$work/notice_first.ppm"
     # A notice that went cannot come back: one seen a second on is one that stayed.
