@@ -82,20 +82,38 @@ x11 | openbox)
     keys() { xdotool key --delay 120 "$@"; }
     ;;
 sway)
-    # Each run of wtype makes a virtual keyboard of its own, and takes it away as it ends. Beside
-    # the keyboard that start_sway_keyboard keeps, the program keeps its wl_keyboard throughout:
-    # sway gives it each new keyboard's keymap before that keyboard's first key.
+    # Each run of wtype makes a virtual keyboard of its own, and takes it away as it ends. A
+    # headless sway's seat has no other: the program is given a keyboard as the run's comes, and
+    # a key sent before it has bound it is lost. wtype cannot wait for a state in the midst of a
+    # run, so each run waits 300 ms before its first key and sends the keys 120 ms apart, as a
+    # user types them; after the run, every key pressed must have reached the program, which
+    # names a lost key where it happens. (Two ways without the wait were tried, on one core
+    # beside two busy loops: a keyboard kept for the whole session, so that the program always
+    # has one, made sway leave and enter the window as each run's keyboard came, and Qt then now
+    # and again put the focus elsewhere, 1 run in 20 to 50; asking sway's tree for the focused
+    # window before each run did the same. With the wait, 36 runs of 36 passed.)
     keys() {
-        local key arguments=()
+        local key arguments=(-s 300) before
         for key in "$@"; do
             if [[ $key == *+* ]]; then
-                arguments+=(-M "${key%+*}" -k "${key##*+}" -m "${key%+*}")
+                arguments+=(-M "${key%+*}" -k "${key##*+}" -m "${key%+*}" -s 120)
             else
-                arguments+=(-k "$key")
+                arguments+=(-k "$key" -s 120)
             fi
         done
-        wait_for "sway to give the program the keyboard" 10 sway_keyboard_on_program
+        before=$(key_presses)
         wtype "${arguments[@]}"
+        wait_for "the program to take the $# key presses of «$*»" 10 presses_since "$before" $#
+    }
+    # The key presses the program has been sent on its keyboards, as its Wayland log shows them
+    # (a chord's modifiers come as a state, not as presses).
+    key_presses() { protocol_log | grep -a -c -E 'wl_keyboard[@#][0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)' || true; }
+    presses_since() { # BEFORE COUNT
+        local now
+        now=$(key_presses)
+        [ $((now - $1)) -ge "$2" ] && return 0
+        not_yet="it has taken $((now - $1))"
+        return 1
     }
     shoot() { grim -g "$left,$top ${width}x$height" -t ppm "$1"; }
     ;;
@@ -300,25 +318,6 @@ sway_window() {
     }
 }
 
-# Whether sway's tree has the program's window focused, and the program has the keyboard.
-sway_keyboard_on_program() {
-    local focused
-    focused=$(swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .pid // "none"')
-    [ "$focused" = "$app" ] || {
-        not_yet="sway's focus is on ${focused:-nothing}, not on the program ($app)"
-        return 1
-    }
-    keyboard_entered
-}
-
-# A virtual keyboard on sway's seat for the whole session (wtype waiting 1,000 s), made before
-# the program starts: the seat of a headless sway has no keyboard of its own, and without one a
-# run of wtype would make the seat's first, which the program binds only as its first key comes.
-start_sway_keyboard() {
-    wtype -s 1000000 &
-    sway_keyboard=$!
-}
-
 case $session in
 x11)
     start_xvfb
@@ -334,8 +333,6 @@ openbox)
     ;;
 sway)
     start_sway
-    start_sway_keyboard
-    trap 'stop_wayland_session $? $sway_keyboard' EXIT
     start_wayland_program
     wait_for "sway to show the program as a native window named $name" 10 sway_window
     ;;
