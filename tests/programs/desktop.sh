@@ -37,28 +37,21 @@ sway | mutter | weston | kwin) source "$here/wayland_session.sh" ;;
     ;;
 esac
 source "$here/screen_look.sh"
+source "$here/user_input.sh"
 source "$here/buttons.sh"
 # The notices in the language of the program's Russian locale.
 unset LANGUAGE
 
-# The refusals, one a line: the keys that lead from where the focus was to the control and ready
-# it (a field gets a text of its own), the control's name as screen readers know it, its place in
-# the client area, what is pasted there, and the keys that copy what it holds. Then the keys
-# that lead from the last control to the program's main button.
+# The refusals, one a line: the control's role and accessible name, which Tab leads to, the keys
+# that ready it once it has the focus (a field gets a text of its own), what is pasted there,
+# and the keys that copy what it holds. Then Tab leads to the program's main button (buttons.sh).
 case $name in
-quadcheck)
-    refusals=("7;X1;32,16,33,21;two_lines;ctrl+a ctrl+c")
-    to_press=(Tab Tab Tab Tab Tab Tab Tab Tab)
-    ;;
+quadcheck) refusals=("text;X1;7;two_lines;ctrl+a ctrl+c") ;;
 rowsort)
-    refusals=("-;N=;33,13,98,21;two_lines;ctrl+a ctrl+c"
-        "Tab Tab Tab;Заданная матрица N*M;155,34,267,105;too_long;ctrl+c")
-    to_press=(Tab Tab)
+    refusals=("text;N=;-;two_lines;ctrl+a ctrl+c"
+        "table;Заданная матрица N*M;-;too_long;ctrl+c")
     ;;
-sumtable)
-    refusals=("-;Xn=;52,13,98,21;two_lines;ctrl+a ctrl+c")
-    to_press=(Tab Tab Tab)
-    ;;
+sumtable) refusals=("text;Xn=;-;two_lines;ctrl+a ctrl+c") ;;
 *) fail "no refusals listed for $name" ;;
 esac
 # Where each window's frame opens when the screen has room, and a screen too small for it.
@@ -74,13 +67,10 @@ declare -A notice_text=(
 
 # --- Each session's keys, clipboard and screen ----------------------------------------------
 
-# keys KEY...: presses keys one after another (xdotool's names: Tab, space, ctrl+v). offered
-# FILE: puts the file's bytes on the clipboard, as another program does, and waits until it is
-# there. The rest of the steps, and the clipboard on X11 and sway, are user_input.sh's.
+# keys KEY...: presses keys one after another (xdotool's names: Tab, space, ctrl+v); on X11
+# user_input.sh's. offered FILE: puts the file's bytes on the clipboard, as another program
+# does, and waits until it holds them.
 case $session in
-x11 | openbox)
-    keys() { xdotool key --delay 120 "$@"; }
-    ;;
 sway)
     # Each run of wtype makes a virtual keyboard of its own, and takes it away as it ends. A
     # headless sway's seat has no other: the program is given a keyboard as the run's comes, and
@@ -133,10 +123,7 @@ mutter)
     offered() { to_key_presser "clipboard $1"; } # FILE
     ;;
 esac
-source "$here/user_input.sh"
-if [ "$session" != mutter ]; then
-    offered() { offer clipboard "$1"; } # FILE
-fi
+[ "$session" = mutter ] || offered() { offer clipboard "$1"; } # FILE
 
 # Waits until a second has passed since the time given (in milliseconds): a fixed time, as what
 # is checked is that a notice lasts.
@@ -236,10 +223,11 @@ refused_through_atspi() { # NAME FILE WHAT
 
 press_on_screen() {
     local press=${name}_checks[@]
+    resolve_checks "${!press}"
     wait_for "the window to settle before the press" 10 screen_settled "$work/before_press.ppm"
     keys space
     wait_for "the press to show" 30 press_shown "$work/before_press.ppm" "$work/after_press.ppm" \
-        "${!press}"
+        "${checks[@]}"
 }
 
 # What a press leaves to read: the text box's lines, the ordered grid's cells, the shape's name.
@@ -302,7 +290,6 @@ placed_on() { # SIZE
 
 # --- The session ---------------------------------------------------------------------------
 
-window_active() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -q "$(printf '0x%x' "$window")"; }
 
 # The place of the program's window on sway: its client area's top left corner and size, once
 # it is a native (xdg_shell) window with the program's name as its application id.
@@ -316,23 +303,39 @@ sway_window() {
         not_yet="sway shows it as '$found'"
         return 1
     }
+    # The same at two looks: sway has laid the window out (its title bar above it included).
+    [ "sway:$found" = "$last_look" ] && return 0
+    last_look=sway:$found
+    return 1
 }
 
 case $session in
 x11)
     start_xvfb
     start_program "$program"
-    xdotool windowfocus --sync "$window"
+    give_keyboard
     ;;
 openbox)
     start_xvfb
     start_openbox
     start_program "$program"
     placed_on 1280x800
-    wait_for "openbox to give the window the keyboard focus" 10 window_active
+    wait_for "openbox to give the window the keyboard focus" 10 has_keyboard
     ;;
 sway)
     start_sway
+    # Controls are found by their accessible names.
+    start_accessibility_bus
+    trap 'status=$?; stop_buses; stop_wayland_session "$status"' EXIT
+    # Each run of wtype makes a keyboard and takes it away, and between runs AT-SPI shows no
+    # control with the focus: here the Tabs from the control before are counted.
+    declare -A sway_tabs=([quadcheck:Нарисовать]=8 ["rowsort:Заданная матрица N*M"]=3
+        [rowsort:Вычислить]=2 [sumtable:Выполнить!]=3)
+    tab_to() { # NAME
+        local tabs=() count=${sway_tabs[$name:$1]:-0}
+        while ((${#tabs[@]} < count)); do tabs+=(Tab); done
+        ((count == 0)) || keys "${tabs[@]}"
+    }
     start_wayland_program
     wait_for "sway to show the program as a native window named $name" 10 sway_window
     ;;
@@ -365,8 +368,11 @@ weston | kwin)
 esac
 
 for refusal in "${refusals[@]}"; do
-    IFS=';' read -r ready control_name control file copy_keys <<<"$refusal"
+    IFS=';' read -r role control_name ready file copy_keys <<<"$refusal"
+    tab_to "$control_name"
     [ "$ready" = - ] || keys $ready
+    place_of "$role" "$control_name"
+    control=$inside
     what="the paste of ${file//_/ } into $control_name"
     if [ "$session" = mutter ]; then
         refused_through_atspi "$control_name" "$file" "$what"
@@ -375,7 +381,8 @@ for refusal in "${refusals[@]}"; do
     fi
 done
 
-keys "${to_press[@]}"
+main_button=${name}_press
+tab_to "${!main_button}"
 if [ "$session" = mutter ]; then
     press_through_atspi
 else

@@ -10,11 +10,12 @@ GNOME session): one line per thing asked, rectangles as X Y W H in the window's 
     result          "result TEXT": what the program's press leaves to read: sumtable's text box
                     ("Результаты"), rowsort's ordered grid's cells, quadcheck's shape name
                     ("квадрат" after the press)
-    place ROLE NAME "place X Y W H": the rectangle on the screen of the control of ROLE (AT-SPI's
-                    role name, a space written as _: push_button, text, table) named NAME
+    place ROLE NAME "place X Y W H" and "inside X Y W H": the rectangle of the control of ROLE
+                    (AT-SPI's role name, a space written as _: push_button, text, table) named
+                    NAME, on the screen and in the window
     cell TABLE ROW COLUMN
-                    "place X Y W H": that cell of the grid named TABLE on the screen, counted
-                    from 0 without the headers
+                    the same of that cell of the grid named TABLE, counted from 0 without the
+                    headers
     focused         "focused ROLE NAME": the control with the keyboard focus (for a cell, its
                     grid), or nothing when none has it
 
@@ -34,9 +35,21 @@ def nodes(node):
             yield from nodes(child)
 
 
-def rectangle(node, coordinates=pyatspi.WINDOW_COORDS):
-    box = node.queryComponent().getExtents(coordinates)
-    return f"{box.x} {box.y} {box.width} {box.height}"
+def screen_box(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def on_screen(node):
+    return "%d %d %d %d" % screen_box(node)
+
+
+def rectangle(node):
+    """The node's rectangle in the window's client area. Qt's own window coordinates move only
+    a rectangle's top left corner, so the window's place is taken from the screen's."""
+    x, y, width, height = screen_box(node)
+    left, top, _, _ = screen_box(window)
+    return f"{x - left} {y - top} {width} {height}"
 
 
 def role_name(node):
@@ -81,8 +94,8 @@ asks = sys.argv[2:]
 while asks:
     ask = asks.pop(0)
     if ask == "window":
-        box = window.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        print(f"window {box.width} {box.height}")
+        _, _, width, height = screen_box(window)
+        print(f"window {width} {height}")
     elif ask == "control":
         control = named(window, (pyatspi.ROLE_TEXT, pyatspi.ROLE_TABLE), asks.pop(0))
         print(f"control {rectangle(control)}")
@@ -106,11 +119,14 @@ while asks:
         found = [n for n in nodes(window) if role_name(n) == role and n.name == name and showing(n)]
         if not found:
             fail(f"no {role} named {name} on show")
-        print(f"place {rectangle(found[0], pyatspi.DESKTOP_COORDS)}")
+        print(f"place {on_screen(found[0])}")
+        print(f"inside {rectangle(found[0])}")
     elif ask == "cell":
         grid = named(window, (pyatspi.ROLE_TABLE,), asks.pop(0))
         row, column = int(asks.pop(0)), int(asks.pop(0))
-        print(f"place {rectangle(grid.queryTable().getAccessibleAt(row, column), pyatspi.DESKTOP_COORDS)}")
+        cell = grid.queryTable().getAccessibleAt(row, column)
+        print(f"place {on_screen(cell)}")
+        print(f"inside {rectangle(cell)}")
     elif ask == "focused":
         node = focused(window)
         if node is not None:

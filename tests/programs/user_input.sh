@@ -16,8 +16,9 @@
 #                                spot
 #   click_control BUTTON ROLE NAME   click inside the control found by place_of
 # Controls, by accessible name and role through AT-SPI (the session's accessibility bus):
-#   place_of ROLE NAME           sets place to the control's rectangle on the screen, X,Y,W,H
-#                                (ROLE as AT-SPI names it, a space as _: push_button, text, table)
+#   place_of ROLE NAME           sets place to the control's rectangle on the screen, X,Y,W,H, and
+#                                inside to it in the window's client area (ROLE as AT-SPI names
+#                                it, a space as _: push_button, text, table)
 #   cell_place TABLE ROW COLUMN  sets place to that cell's rectangle (from 0, headers left out)
 #   focused_control              sets focused to "ROLE NAME" of the control with the focus (a cell:
 #                                its table)
@@ -72,19 +73,28 @@ fi
 
 # --- The mouse -----------------------------------------------------------------------------
 
-# Reads, once for each display, how close in time and place two presses make a double click:
-# the desktop's XSETTINGS where a manager offers them, never less than Qt's own 400 ms and 5
-# pixels (what Qt takes where the desktop says nothing).
+# Reads, once for each display, how close in time and place two presses make a double click: as
+# a Qt program there takes it (NUMWIN_DOUBLE_CLICK_HINTS names double_click_hints, which asks Qt),
+# and where none can be asked, from the desktop's XSETTINGS; never less than Qt's own 400 ms and
+# 5 pixels, what Qt takes where the desktop says nothing.
 double_click_settings() {
     [ "${double_click_display:-}" != "$DISPLAY" ] || return 0
-    local key value
+    local key value said
     double_click_ms=400 double_click_px=5
-    while read -r key value || [ -n "$key" ]; do
-        case $key in
-        Net/DoubleClickTime) ((value > double_click_ms)) && double_click_ms=$value ;;
-        Net/DoubleClickDistance) ((value > double_click_px)) && double_click_px=$value ;;
-        esac
-    done < <(timeout 10 dump_xsettings 2>/dev/null || true)
+    if [ -n "${NUMWIN_DOUBLE_CLICK_HINTS:-}" ]; then
+        said=$(XDG_RUNTIME_DIR=$work ASAN_OPTIONS=detect_leaks=0 timeout 20 "$NUMWIN_DOUBLE_CLICK_HINTS" 2>>"$work/hints.log") ||
+            fail "cannot ask Qt what makes a double click: $(tail -n 3 "$work/hints.log")"
+        read -r key value <<<"$said"
+        ((key > double_click_ms)) && double_click_ms=$key
+        ((value > double_click_px)) && double_click_px=$value
+    else
+        while read -r key value || [ -n "$key" ]; do
+            case $key in
+            Net/DoubleClickTime) ((value > double_click_ms)) && double_click_ms=$value ;;
+            Net/DoubleClickDistance) ((value > double_click_px)) && double_click_px=$value ;;
+            esac
+        done < <(timeout 10 dump_xsettings 2>/dev/null || true)
+    fi
     double_click_display=$DISPLAY
     recent_presses=()
 }
@@ -116,7 +126,7 @@ clear_of_presses() { # X Y
 }
 
 click() { # BUTTON X,Y,W,H
-    local button=$1 x y w h step spot spots=()
+    local button=$1 x y w h step spot spots=() candidate
     IFS=',' read -r x y w h <<<"$2"
     double_click_settings
     step=$((2 * double_click_px + 1))
@@ -158,9 +168,13 @@ look() { /usr/bin/python3 "$here_input/desktop_look.py" "$name" "$@"; }
 
 found_place() { # ASK...
     local what rest x y w h
-    place=''
+    place='' inside=''
     while read -r what rest; do
-        [ "$what" = place ] && read -r x y w h <<<"$rest" && place=$x,$y,$w,$h
+        read -r x y w h <<<"$rest"
+        case $what in
+        place) place=$x,$y,$w,$h ;;
+        inside) inside=$x,$y,$w,$h ;;
+        esac
     done < <(look "$@" 2>"$work/look.err")
     [ -n "$place" ] && return 0
     not_yet=$(head -c 200 "$work/look.err")
@@ -191,7 +205,12 @@ focus_moved_from() { # FOCUSED
 
 tab_to() { # NAME
     local first went
-    focused_control
+    # A window that takes the keyboard only with a first key (on sway, wtype's keyboard comes
+    # with its key) shows no focus before: there the first Tab gives it.
+    if ! focus_read; then
+        keys Tab
+        focused_control
+    fi
     first=$focused went=$focused
     until [ "${focused#* }" = "$1" ]; do
         keys Tab

@@ -14,6 +14,7 @@ name=${program##*/}
 work=${work:-$(mktemp -d)}
 fail() {
     echo "FAIL ($name): $*" >&2
+    failing=1
     exit 1
 }
 
@@ -33,11 +34,11 @@ cleanup() {
     # failure, which the logs may explain.
     local status=$?
     set +e
-    [ "$status" = 0 ] || [ "$status" = 77 ] || show_logs
+    [ "$status" = 0 ] || [ "$status" = 77 ] || failing=1
+    [ -z "${failing:-}" ] || show_logs
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
     [ -n "${window_manager:-}" ] && kill "$window_manager" 2>/dev/null
-    [ -n "${bus_launcher:-}" ] && kill "$bus_launcher" 2>/dev/null
-    [ -n "${session_bus:-}" ] && kill "$session_bus" 2>/dev/null
+    stop_buses
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -121,15 +122,31 @@ start_xvfb() { # [WIDTHxHEIGHT]
     export DISPLAY=":$(cat "$work/display")"
 }
 
-# Stops the program, the window manager, the buses (the accessibility bus serves one display)
-# and Xvfb, and waits until they have ended: the next start_xvfb and start_program begin anew.
-stop_display() {
+# Stops each process given and waits until it has ended.
+stop_and_wait() { # PID...
     local pid
-    for pid in ${app:-} ${window_manager:-} ${bus_launcher:-} ${session_bus:-} ${xvfb:-}; do
+    for pid in "$@"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    app='' window_manager='' bus_launcher='' session_bus='' xvfb=''
+}
+
+# Stops the buses that start_accessibility_bus started.
+stop_buses() {
+    # shellcheck disable=SC2086
+    stop_and_wait ${bus_launcher:-} ${session_bus:-}
+    bus_launcher='' session_bus=''
+}
+
+# Stops the program, the window manager, the buses (the accessibility bus serves one display)
+# and Xvfb, and waits until they have ended: the next start_xvfb and start_program begin anew.
+stop_display() {
+    # shellcheck disable=SC2086
+    stop_and_wait ${app:-} ${window_manager:-}
+    stop_buses
+    # shellcheck disable=SC2086
+    stop_and_wait ${xvfb:-}
+    app='' window_manager='' xvfb=''
 }
 
 # Sets left and top to the place of the window's client area on the screen, width and height to
