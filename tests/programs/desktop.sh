@@ -72,10 +72,18 @@ declare -A notice_text=(
 # does, and waits until it holds them.
 case $session in
 sway)
-    # Each run of wtype makes a new virtual keyboard, whose first key may be lost unless it
-    # waits a moment first.
+    # Each run of wtype makes a virtual keyboard of its own, and takes it away as it ends. A
+    # headless sway's seat has no other: the program is given a keyboard as the run's comes, and
+    # a key sent before it has bound it is lost. wtype cannot wait for a state in the midst of a
+    # run, so each run waits 300 ms before its first key and sends the keys 120 ms apart, as a
+    # user types them; after the run, every key pressed must have reached the program, which
+    # names a lost key where it happens. (Two ways without the wait were tried, on one core
+    # beside two busy loops: a keyboard kept for the whole session, so that the program always
+    # has one, made sway leave and enter the window as each run's keyboard came, and Qt then now
+    # and again put the focus elsewhere, 1 run in 20 to 50; asking sway's tree for the focused
+    # window before each run did the same. With the wait, 36 runs of 36 passed.)
     keys() {
-        local key arguments=(-s 300)
+        local key arguments=(-s 300) before
         for key in "$@"; do
             if [[ $key == *+* ]]; then
                 arguments+=(-M "${key%+*}" -k "${key##*+}" -m "${key%+*}" -s 120)
@@ -83,7 +91,19 @@ sway)
                 arguments+=(-k "$key" -s 120)
             fi
         done
+        before=$(key_presses)
         wtype "${arguments[@]}"
+        wait_for "the program to take the $# key presses of «$*»" 10 presses_since "$before" $#
+    }
+    # The key presses the program has been sent on its keyboards, as its Wayland log shows them
+    # (a chord's modifiers come as a state, not as presses).
+    key_presses() { protocol_log | grep -a -c -E 'wl_keyboard[@#][0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)' || true; }
+    presses_since() { # BEFORE COUNT
+        local now
+        now=$(key_presses)
+        [ $((now - $1)) -ge "$2" ] && return 0
+        not_yet="it has taken $((now - $1))"
+        return 1
     }
     shoot() { grim -g "$left,$top ${width}x$height" -t ppm "$1"; }
     ;;
@@ -96,7 +116,10 @@ mutter)
         wait_for "mutter to take «${1:0:60}»" 10 key_presser_done
     }
     key_presser_done() { [ "$(grep -c done "$work/key_presser.done")" -ge "$lines_sent" ]; }
-    keys() { to_key_presser "$*"; }
+    keys() {
+        wait_for "mutter to give the program the keyboard" 10 keyboard_entered
+        to_key_presser "$*"
+    }
     offered() { to_key_presser "clipboard $1"; } # FILE
     ;;
 esac
@@ -303,7 +326,7 @@ sway)
     start_sway
     # Controls are found by their accessible names.
     start_accessibility_bus
-    trap 'stop_buses; stop_wayland_session' EXIT
+    trap 'status=$?; stop_buses; stop_wayland_session "$status"' EXIT
     # Each run of wtype makes a keyboard and takes it away, and between runs AT-SPI shows no
     # control with the focus: here the Tabs from the control before are counted.
     declare -A sway_tabs=([quadcheck:Нарисовать]=8 ["rowsort:Заданная матрица N*M"]=3
@@ -327,11 +350,13 @@ mutter)
     mkfifo "$work/key_presser"
     /usr/bin/python3 "$here/mutter_keys.py" <"$work/key_presser" >"$work/key_presser.done" &
     key_presser=$!
-    trap 'kill $bus_launcher $key_presser 2>/dev/null || true; stop_wayland_session' EXIT
+    trap 'stop_wayland_session $? $bus_launcher $key_presser' EXIT
     exec {key_presser_in}>"$work/key_presser"
     lines_sent=0
-    # A new remote desktop session's first key may go before the program has the keyboard.
-    keys shift
+    # A remote desktop session's keyboard is made with its first key, and only then does mutter
+    # give the program a keyboard: that key is lost. A Shift, which types nothing, makes it; the
+    # keys proper wait for the program to have the keyboard.
+    to_key_presser shift
     ;;
 weston | kwin)
     "start_$session"
