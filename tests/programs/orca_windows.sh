@@ -14,7 +14,9 @@
 # The window manager is openbox unless mutter is named (GNOME's, as the X11 window manager).
 # Prints each miss and the rates; the Orca log of each miss (what Orca was told through AT-SPI,
 # and what it did) is kept in the folder NUMWIN_ORCA_MISSES names, if set. Fails when anything
-# opened went unpresented. Not part of the test command: it runs for minutes.
+# opened went unpresented. Not part of the test command: it runs for a minute or more, and Orca
+# 48 misses some openings of the stock window as of the programs' (see the README's screen-reader
+# section); Orca 43 misses none.
 set -euo pipefail
 
 here=$(dirname "$0")
