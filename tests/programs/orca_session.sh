@@ -1,7 +1,7 @@
 # Sourced by the scripts that listen to a program through Orca, the program's path their first
-# argument. Adds to x_session.sh and user_input.sh: start_orca_session (Xvfb, openbox, a D-Bus
-# session with the accessibility bus, Orca, then the program, with the keyboard in its window)
-# and the steps keys, paste, said, tab_to_said and error_box_says. Orca's words are read from its
+# argument. Adds to x_session.sh and user_input.sh: start_orca (Xvfb, openbox or mutter, a D-Bus
+# session with the accessibility bus, Orca), start_orca_session (that, then the program, with the
+# keyboard in its window) and the steps keys, paste, said, tab_to_said and error_box_says. Orca's words are read from its
 # debug log, in which each thing it says is a line "SPEECH OUTPUT: '...'"; said waits for the next
 # such line holding a text.
 #
