@@ -1,7 +1,7 @@
 # Sourced by the scripts that listen to a program through Orca, the program's path their first
-# argument. Adds to x_session.sh and user_input.sh: start_orca_session (Xvfb, openbox, a D-Bus
-# session with the accessibility bus, Orca, then the program, with the keyboard in its window)
-# and the steps keys, paste, said, tab_to_said and error_box_says. Orca's words are read from its
+# argument. Adds to x_session.sh and user_input.sh: start_orca (Xvfb, openbox or mutter, a D-Bus
+# session with the accessibility bus, Orca), start_orca_session (that, then the program, with the
+# keyboard in its window) and the steps keys, paste, said, tab_to_said and error_box_says. Orca's words are read from its
 # debug log, in which each thing it says is a line "SPEECH OUTPUT: '...'"; said waits for the next
 # such line holding a text.
 #
@@ -100,7 +100,16 @@ error_box_says() { # MESSAGE
 # namespace's processes alone; the namespace ends when its first process does.
 readonly alone=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
 
-start_orca_session() {
+# Whether mutter, started as the X11 window manager, manages the screen.
+mutter_managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    running "$window_manager" || not_yet="mutter ended: $(tail -c 300 "$work/mutter.log")"
+    return 1
+}
+
+# Xvfb, the window manager (openbox, or mutter as GNOME's X11 window manager when
+# orca_window_manager is mutter), the buses and Orca, which has said that it started.
+start_orca() {
     "${alone[@]}" true 2>/dev/null || {
         echo "SKIPPED ($name): no PID namespace for this user (${alone[*]} fails), and Orca" \
             "would meet this user's other Orcas"
@@ -109,8 +118,14 @@ start_orca_session() {
     # The notices in the language of the program's Russian locale.
     unset LANGUAGE
     start_xvfb
-    start_openbox
     start_accessibility_bus
+    if [ "${orca_window_manager:-openbox}" = mutter ]; then
+        mutter --x11 --replace --sm-disable >"$work/mutter.log" 2>&1 &
+        window_manager=$!
+        wait_for "mutter to manage the screen" 20 mutter_managed
+    else
+        start_openbox
+    fi
     mkdir -m 700 "$work/orca-home" "$work/orca-runtime"
     # Orca writes its log to the file it is given, which script makes a terminal, so that each
     # line is written as it is said; --debug-file=FILE alone would keep lines back. Its settings
@@ -122,6 +137,10 @@ start_orca_session() {
         "$orca_log" >/dev/null 2>&1 &
     orca=$!
     said "that it has started" "Screen reader on."
+}
+
+start_orca_session() {
+    start_orca
     start_program "$program"
     give_keyboard
     said "the window's title" "$(xdotool getwindowname "$window")"
