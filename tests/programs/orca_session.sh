@@ -97,8 +97,14 @@ error_box_says() { # MESSAGE
 }
 
 # Runs a command in a PID namespace of its own, as the same user, with /proc showing that
-# namespace's processes alone; the namespace ends when its first process does.
-readonly alone=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+# namespace's processes alone; the namespace ends when its first process does. A user namespace
+# lets any user make one; a chroot gets none (the kernel refuses one to a chrooted process, as in
+# CI's Debian 13 system), and there root makes the PID namespace without it.
+alone=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+if ! "${alone[@]}" true 2>/dev/null && [ "$(id -u)" -eq 0 ]; then
+    alone=(unshare --pid --fork --mount-proc --kill-child)
+fi
+readonly alone
 
 # Whether mutter, started as the X11 window manager, manages the screen.
 mutter_managed() {
