@@ -1,8 +1,11 @@
 #include "error_report.h"
 
+#include "errors.h"
+
 #include <climits>
 #include <cwchar>
 #include <cwctype>
+#include <exception>
 #include <locale.h> // newlocale and uselocale, from POSIX
 
 namespace {
@@ -59,4 +62,17 @@ std::string ErrorReportText(std::string_view message) {
 std::string ApplicationTitle(std::string_view programPath) {
     std::string_view name = programPath.substr(programPath.find_last_of('/') + 1);
     return LowerAfterFirst(name.substr(0, name.find('.')));
+}
+
+std::optional<std::string> FailureOf(const std::function<void()>& step) {
+    try {
+        step();
+        return std::nullopt;
+    } catch (const TError& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
 }

@@ -2,7 +2,6 @@
 
 #include "control.h"
 #include "error_report.h"
-#include "errors.h"
 #include "qt/announcement.h"
 #include "qt/error_box.h"
 #include "qt/qt_convert.h"
@@ -11,7 +10,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 
-#include <exception>
+#include <optional>
 
 namespace {
 
@@ -51,20 +50,12 @@ void TForm::RunCreationHandler() {
 }
 
 void TForm::RunHandler(const std::function<void()>& handler) {
-    std::string message;
-    try {
-        handler();
+    const std::optional<std::string> message = FailureOf(handler);
+    if (!message)
         return;
-    } catch (const TError& e) {
-        message = e.Message();
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "Unknown error";
-    }
     const std::string title =
         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
-    errorReporter_(title, ErrorReportText(message));
+    errorReporter_(title, ErrorReportText(*message));
 }
 
 void TForm::Show() { ShowWholeOnScreen(window_.get(), ClassicFrame); }

@@ -1,7 +1,11 @@
-// The error report's text and the application title.
+// The error report: its text, the application title and the message of a failed step.
 #include "error_report.h"
 
+#include "errors.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -51,3 +55,11 @@ TEST(ApplicationTitle, IsTheFileNameUpToTheFirstDotWithEveryLaterCharacterLowerC
 }
 
 } // namespace
+
+TEST(FailureOf, IsTheMessageOfWhatTheStepRaisedOrNothing) {
+    EXPECT_EQ(FailureOf([] {}), std::nullopt);
+    EXPECT_EQ(FailureOf([] { throw TConvertError("'x' is not a valid integer value"); }),
+              "'x' is not a valid integer value");
+    EXPECT_EQ(FailureOf([] { throw std::runtime_error("bad"); }), "bad");
+    EXPECT_EQ(FailureOf([] { throw 7; }), "Unknown error");
+}

@@ -2,11 +2,10 @@
 
 #include "control.h"
 #include "error_report.h"
-#include "errors.h"
 #include "win32/objects.h"
 
 #include <algorithm>
-#include <exception>
+#include <optional>
 
 namespace {
 
@@ -146,22 +145,14 @@ void TForm::RunCreationHandler() {
 }
 
 void TForm::RunHandler(const std::function<void()>& handler) {
-    std::string message;
-    try {
-        handler();
+    const std::optional<std::string> message = FailureOf(handler);
+    if (!message)
         return;
-    } catch (const TError& e) {
-        message = e.Message();
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "Unknown error";
-    }
     std::wstring path(MAX_PATH, L'\0');
     path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
     std::string program = Utf8(path);
     std::replace(program.begin(), program.end(), '\\', '/');
-    errorReporter_(ApplicationTitle(program), ErrorReportText(message));
+    errorReporter_(ApplicationTitle(program), ErrorReportText(*message));
 }
 
 void TForm::Show() {
