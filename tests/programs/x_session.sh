@@ -22,6 +22,7 @@ cleanup() {
     set +e
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
     [ -n "${window_manager:-}" ] && kill "$window_manager" 2>/dev/null
+    [ -n "${xsettingsd:-}" ] && kill "$xsettingsd" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -101,6 +102,24 @@ start_xvfb() { # [WIDTHxHEIGHT]
     xvfb=$!
     wait_for "Xvfb to start" 20 test -s "$work/display"
     export DISPLAY=":$(cat "$work/display")"
+    [ -z "${NUMWIN_DOUBLE_CLICK_MS:-}" ] || start_xsettingsd
+}
+
+# NUMWIN_DOUBLE_CLICK_MS=N: xsettingsd tells the programs on the display, through XSETTINGS, that
+# the desktop's double-click interval is N ms (scripts/check_speeds.sh; Debian 13's Qt reads it
+# there, Debian 12's is told otherwise). Serving before any program starts, it ends with its
+# display.
+xsettings_owned() {
+    grep -qs "Took ownership of selection" "$work/xsettingsd.log" && return 0
+    running "$xsettingsd" || not_yet="xsettingsd ended: $(head -c 300 "$work/xsettingsd.log")"
+    return 1
+}
+start_xsettingsd() {
+    echo "Net/DoubleClickTime $NUMWIN_DOUBLE_CLICK_MS" >"$work/xsettingsd.conf"
+    rm -f "$work/xsettingsd.log"
+    xsettingsd -c "$work/xsettingsd.conf" >"$work/xsettingsd.log" 2>&1 &
+    xsettingsd=$!
+    wait_for "xsettingsd to own the display's settings" 10 xsettings_owned
 }
 
 # Sets left and top to the place of the window's client area on the screen, width and height to
