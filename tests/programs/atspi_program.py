@@ -16,9 +16,11 @@ def fail(message):
 def application():
     """The program's application object, once it is on the accessibility bus (within 10 s)."""
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
+    deadline = time.monotonic() + 10
+    while True:
         found = [a for a in desktop if a is not None and a.name == program]
         if found:
             return found[0]
+        if time.monotonic() > deadline:
+            fail("waited 10 s for the program to show on the accessibility bus")
         time.sleep(0.1)
-    fail("the program never showed on the accessibility bus")

@@ -36,20 +36,29 @@ ends() {
     [ "$(cat "$work/err")" = "$err" ] || fail "$case: wrote «$(cat "$work/err")» on standard error, expected «$err»"
 }
 
-# starts CASE [VAR=VALUE...] -- ARGUMENTS...: the program gets through its start and waits for
-# input, still running.
+# starts CASE SIGN [VAR=VALUE...] -- ARGUMENTS...: the program gets through its start, still
+# running, as SIGN shows: "window", its window shows on the live X display; "drawn", Qt's widget
+# painting log says that a window was flushed (drawn and put out, on a platform with no screen
+# to look at).
 starts() {
-    local case=$1
-    shift
+    local case=$1 sign=$2
+    shift 2
     local settings=()
     while [ "$1" != "--" ]; do settings+=("$1"); shift; done
     shift
+    [ "$sign" != drawn ] || settings+=("QT_LOGGING_RULES=qt.widgets.painting=true")
     env "${settings[@]}" "$program" "$@" >/dev/null 2>"$work/err" &
     local app=$!
-    wait_for "$case: the program to wait for input or end" 30 ended_or_waiting $app
-    running $app || fail "$case: ended at once: $(cat "$work/err")"
+    wait_for "$case: the program to show that it started (sign: $sign)" 30 started "$sign" "$app"
     kill $app
     wait $app 2>/dev/null || true
+}
+started() { # SIGN PID
+    running "$2" || fail "$case: ended at once: $(grep -v '^qt.widgets.painting' "$work/err")"
+    case $1 in
+    window) [ -n "$(DISPLAY=:$live xdotool search --onlyvisible --pid "$2" 2>/dev/null)" ] ;;
+    drawn) grep -q '^qt.widgets.painting: Flushing ' "$work/err" ;;
+    esac
 }
 
 mistake="$name: Unknown option 'bogus'.
@@ -81,9 +90,10 @@ if command -v Xvfb >/dev/null; then
         "$name needs a graphical display and found none: DISPLAY=:$live.5 cannot be opened and WAYLAND_DISPLAY is unset." \
         DISPLAY=:$live.5 --
     # Qt passes over a Wayland display that does not answer to the X display, and so does the check.
-    starts "a dead Wayland display beside a live X display" WAYLAND_DISPLAY=wayland-9 DISPLAY=:$live --
+    starts "a dead Wayland display beside a live X display" window WAYLAND_DISPLAY=wayland-9 \
+        DISPLAY=:$live --
 fi
-starts "QT_QPA_PLATFORM=offscreen" QT_QPA_PLATFORM=offscreen --
-starts "Qt's X11 options" -- -platform offscreen -title T -name n -nograb -dograb
-starts "-platform offscreen" -- -platform offscreen
+starts "QT_QPA_PLATFORM=offscreen" drawn QT_QPA_PLATFORM=offscreen --
+starts "Qt's X11 options" drawn -- -platform offscreen -title T -name n -nograb -dograb
+starts "-platform offscreen" drawn -- -platform offscreen
 echo "OK ($name): --help, --version, a mistake, no display, unusable displays and the offscreen platform"

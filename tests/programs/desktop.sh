@@ -37,28 +37,21 @@ sway | mutter | weston | kwin) source "$here/wayland_session.sh" ;;
     ;;
 esac
 source "$here/screen_look.sh"
+source "$here/user_input.sh"
 source "$here/buttons.sh"
 # The notices in the language of the program's Russian locale.
 unset LANGUAGE
 
-# The refusals, one a line: the keys that lead from where the focus was to the control and ready
-# it (a field gets a text of its own), the control's name as screen readers know it, its place in
-# the client area, what is pasted there, and the keys that copy what it holds. Then the keys
-# that lead from the last control to the program's main button.
+# The refusals, one a line: the control's role and accessible name, which Tab leads to, the keys
+# that ready it once it has the focus (a field gets a text of its own), what is pasted there,
+# and the keys that copy what it holds. Then Tab leads to the program's main button (buttons.sh).
 case $name in
-quadcheck)
-    refusals=("7;X1;32,16,33,21;two_lines;ctrl+a ctrl+c")
-    to_press=(Tab Tab Tab Tab Tab Tab Tab Tab)
-    ;;
+quadcheck) refusals=("text;X1;7;two_lines;ctrl+a ctrl+c") ;;
 rowsort)
-    refusals=("-;N=;33,13,98,21;two_lines;ctrl+a ctrl+c"
-        "Tab Tab Tab;Заданная матрица N*M;155,34,267,105;too_long;ctrl+c")
-    to_press=(Tab Tab)
+    refusals=("text;N=;-;two_lines;ctrl+a ctrl+c"
+        "table;Заданная матрица N*M;-;too_long;ctrl+c")
     ;;
-sumtable)
-    refusals=("-;Xn=;52,13,98,21;two_lines;ctrl+a ctrl+c")
-    to_press=(Tab Tab Tab)
-    ;;
+sumtable) refusals=("text;Xn=;-;two_lines;ctrl+a ctrl+c") ;;
 *) fail "no refusals listed for $name" ;;
 esac
 # Where each window's frame opens when the screen has room, and a screen too small for it.
@@ -67,7 +60,6 @@ declare -A small_screen=([quadcheck]=800x600 [rowsort]=800x600 [sumtable]=1024x6
 
 printf '1\n2' >"$work/two_lines"
 head -c 40000 /dev/zero | tr '\0' 7 >"$work/too_long"
-printf 'not pasted: what the program copies replaces this' >"$work/marker"
 declare -A notice_text=(
     [two_lines]="Не вставлено: поле вмещает одну строку."
     [too_long]="Не вставлено: текст стал бы длиннее 32767 символов."
@@ -75,15 +67,10 @@ declare -A notice_text=(
 
 # --- Each session's keys, clipboard and screen ----------------------------------------------
 
-# keys KEY...: presses keys one after another, as slowly as a user (xdotool's names: Tab, space,
-# ctrl+v). offer FILE: puts the file's bytes on the clipboard, as another program does.
-# clipboard_holds FILE: whether the clipboard holds exactly them.
+# keys KEY...: presses keys one after another (xdotool's names: Tab, space, ctrl+v); on X11
+# user_input.sh's. offered FILE: puts the file's bytes on the clipboard, as another program
+# does, and waits until it holds them.
 case $session in
-x11 | openbox)
-    keys() { xdotool key --delay 120 "$@"; }
-    offer() { xclip -selection clipboard -i "$1"; }
-    clipboard_to() { timeout 10 xclip -o -selection clipboard >"$1" 2>/dev/null; } # FILE
-    ;;
 sway)
     # Each run of wtype makes a new virtual keyboard, whose first key may be lost unless it
     # waits a moment first.
@@ -98,9 +85,6 @@ sway)
         done
         wtype "${arguments[@]}"
     }
-    # wl-copy stays to serve the clipboard until the compositor goes, and then says so.
-    offer() { wl-copy <"$1" 2>/dev/null; }
-    clipboard_to() { timeout 10 wl-paste -n >"$1" 2>/dev/null; }
     shoot() { grim -g "$left,$top ${width}x$height" -t ppm "$1"; }
     ;;
 mutter)
@@ -116,26 +100,7 @@ mutter)
     offered() { to_key_presser "clipboard $1"; } # FILE
     ;;
 esac
-if [ "$session" != mutter ]; then
-    clipboard_holds() { clipboard_to "$work/clipboard" && cmp -s "$work/clipboard" "$1"; } # FILE
-    offered() {                                                                          # FILE
-        offer "$1"
-        wait_for "the clipboard to hold ${1##*/}" 10 clipboard_holds "$1"
-    }
-fi
-
-# Whether the clipboard holds something other than the marker: what the program copied.
-copied() { clipboard_to "$work/got" && ! cmp -s "$work/got" "$work/marker"; }
-# Leaves what the focused control holds in FILE: the control copies it with the keys given,
-# onto a marker offered first, so that its copy is told from what was there before.
-copy_of_control() { # FILE KEYS...
-    local file=$1
-    shift
-    offered "$work/marker"
-    keys "$@"
-    wait_for "$name to copy what the control holds" 10 copied
-    mv "$work/got" "$file"
-}
+[ "$session" = mutter ] || offered() { offer clipboard "$1"; } # FILE
 
 # Waits until a second has passed since the time given (in milliseconds): a fixed time, as what
 # is checked is that a notice lasts.
@@ -162,7 +127,7 @@ refused_on_screen() { # CONTROL FILE COPY_KEYS WHAT
     local control=$1 file=$2 shown_ms pasted_at first
     local -a copy_keys
     read -ra copy_keys <<<"$3"
-    copy_of_control "$work/held_before" "${copy_keys[@]}"
+    copy_with "$work/held_before" "${copy_keys[@]}"
     offered "$work/$file"
     wait_for "the window to settle before the paste" 10 screen_settled "$work/pasted.ppm" "$control"
     pasted_at=$(now_ms)
@@ -176,7 +141,7 @@ refused_on_screen() { # CONTROL FILE COPY_KEYS WHAT
     a_second_after "$seen"
     wait_for "the notice of $4 at $first still on show a second later" 5 \
         same_notice_on_screen "$control" "$first"
-    copy_of_control "$work/held_after" "${copy_keys[@]}"
+    copy_with "$work/held_after" "${copy_keys[@]}"
     cmp -s "$work/held_before" "$work/held_after" ||
         fail "$4 changed the control's text to '$(head -c 80 "$work/held_after")'"
     echo "the notice of $4 showed at $first, seen ${shown_ms} ms after Ctrl+V, and a second later"
@@ -184,7 +149,6 @@ refused_on_screen() { # CONTROL FILE COPY_KEYS WHAT
 
 # --- A refused paste, read through AT-SPI ------------------------------------------------------
 
-look() { /usr/bin/python3 "$here/desktop_look.py" "$name" "$@"; }
 # Reads the control, and the notice of TEXT if one shows: sets control, held and notice.
 read_through_atspi() { # NAME TEXT
     local what x y w h rest
@@ -236,10 +200,11 @@ refused_through_atspi() { # NAME FILE WHAT
 
 press_on_screen() {
     local press=${name}_checks[@]
+    resolve_checks "${!press}"
     wait_for "the window to settle before the press" 10 screen_settled "$work/before_press.ppm"
     keys space
     wait_for "the press to show" 30 press_shown "$work/before_press.ppm" "$work/after_press.ppm" \
-        "${!press}"
+        "${checks[@]}"
 }
 
 # What a press leaves to read: the text box's lines, the ordered grid's cells, the shape's name.
@@ -302,7 +267,6 @@ placed_on() { # SIZE
 
 # --- The session ---------------------------------------------------------------------------
 
-window_active() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -q "$(printf '0x%x' "$window")"; }
 
 # The place of the program's window on sway: its client area's top left corner and size, once
 # it is a native (xdg_shell) window with the program's name as its application id.
@@ -316,23 +280,39 @@ sway_window() {
         not_yet="sway shows it as '$found'"
         return 1
     }
+    # The same at two looks: sway has laid the window out (its title bar above it included).
+    [ "sway:$found" = "$last_look" ] && return 0
+    last_look=sway:$found
+    return 1
 }
 
 case $session in
 x11)
     start_xvfb
     start_program "$program"
-    xdotool windowfocus --sync "$window"
+    give_keyboard
     ;;
 openbox)
     start_xvfb
     start_openbox
     start_program "$program"
     placed_on 1280x800
-    wait_for "openbox to give the window the keyboard focus" 10 window_active
+    wait_for "openbox to give the window the keyboard focus" 10 has_keyboard
     ;;
 sway)
     start_sway
+    # Controls are found by their accessible names.
+    start_accessibility_bus
+    trap 'stop_buses; stop_wayland_session' EXIT
+    # Each run of wtype makes a keyboard and takes it away, and between runs AT-SPI shows no
+    # control with the focus: here the Tabs from the control before are counted.
+    declare -A sway_tabs=([quadcheck:Нарисовать]=8 ["rowsort:Заданная матрица N*M"]=3
+        [rowsort:Вычислить]=2 [sumtable:Выполнить!]=3)
+    tab_to() { # NAME
+        local tabs=() count=${sway_tabs[$name:$1]:-0}
+        while ((${#tabs[@]} < count)); do tabs+=(Tab); done
+        ((count == 0)) || keys "${tabs[@]}"
+    }
     start_wayland_program
     wait_for "sway to show the program as a native window named $name" 10 sway_window
     ;;
@@ -363,8 +343,11 @@ weston | kwin)
 esac
 
 for refusal in "${refusals[@]}"; do
-    IFS=';' read -r ready control_name control file copy_keys <<<"$refusal"
+    IFS=';' read -r role control_name ready file copy_keys <<<"$refusal"
+    tab_to "$control_name"
     [ "$ready" = - ] || keys $ready
+    place_of "$role" "$control_name"
+    control=$inside
     what="the paste of ${file//_/ } into $control_name"
     if [ "$session" = mutter ]; then
         refused_through_atspi "$control_name" "$file" "$what"
@@ -373,7 +356,8 @@ for refusal in "${refusals[@]}"; do
     fi
 done
 
-keys "${to_press[@]}"
+main_button=${name}_press
+tab_to "${!main_button}"
 if [ "$session" = mutter ]; then
     press_through_atspi
 else
@@ -384,9 +368,7 @@ echo "the press from the keyboard showed its result"
 case $session in
 openbox)
     # Again on a screen too small for the window where its layout puts it.
-    kill "$app" "$window_manager" "$xvfb"
-    wait
-    app='' window_manager='' xvfb=''
+    stop_display
     start_xvfb "${small_screen[$name]}"
     start_openbox
     start_program "$program"

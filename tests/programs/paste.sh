@@ -14,17 +14,23 @@ set -euo pipefail
 
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/screen_look.sh"
+source "$(dirname "$0")/user_input.sh"
 # Qt's own texts in English, so that P chooses the context menu's "&Paste".
 export LANGUAGE=en
 
-# Where to paste, in the window's client area: the middle of quadcheck's Edit1, of rowsort's
-# StringGrid1 cell (1, 1) (the grid at 155,34, a cell 64 x 24 with a line of 1 after it), of
-# sumtable's Memo1; and the control's rectangle (X,Y,W,H), which a notice must leave uncovered.
+# Where to paste, found by its accessible name: quadcheck's field X1, rowsort's first cell of
+# the given matrix (its editor opens over it), sumtable's text box.
 case $name in
-quadcheck) at=(48 26) control=32,16,33,21 ;;
-rowsort) at=$((155 + 65 + 32))" "$((34 + 25 + 12)) && read -ra at <<<"$at" && control=155,34,267,105 ;;
-sumtable) at=(166 163) control=13,78,306,170 ;;
+quadcheck) where=(place_of text X1) ;;
+rowsort) where=(cell_place "Заданная матрица N*M" 0 0) ;;
+sumtable) where=(place_of text Результаты) ;;
 *) fail "no place to paste in" ;;
+esac
+# The control whose rectangle (X,Y,W,H in the client area) a notice must leave uncovered: the
+# field, the grid, the text box.
+case $name in
+rowsort) of_control=(place_of table "Заданная матрица N*M") ;;
+*) of_control=("${where[@]}") ;;
 esac
 
 # The program's windows on show, one id a line: its main window and a context menu.
@@ -36,46 +42,24 @@ menu_shown() {
 }
 menu_closed() { ! shown_windows | grep -qx "$menu"; }
 
-# Whether the primary selection or the clipboard holds exactly the bytes of FILE.
-selection_holds() { # primary|clipboard FILE
-    timeout 10 xclip -o -selection "$1" >"$work/selection" 2>/dev/null && cmp -s "$work/selection" "$2"
-}
-# Offers the file's bytes as the X selection (primary) or the clipboard, as another program does.
-offer() { # primary|clipboard FILE
-    xclip -selection "$1" -i "$2"
-    wait_for "xclip to offer ${2##*/} as the $1 selection" 10 selection_holds "$1" "$2"
-}
-# Whether the clipboard holds something other than the marker: what the program copied.
-copied() {
-    timeout 10 xclip -o -selection clipboard >"$work/got" 2>/dev/null && ! cmp -s "$work/got" "$work/marker"
-}
-# Leaves the whole text of the place in $work/got, through the clipboard: a marker is offered
-# there first, so that the text the program copies is told from what was there before, and
-# once it is there the program has done every key and click sent before.
-read_place() {
-    offer clipboard "$work/marker"
-    xdotool key ctrl+a ctrl+c
-    wait_for "$name to copy the text of the place (an empty place copies nothing)" 10 copied
-}
+# Leaves the whole text of the place in $work/got, copied through the clipboard; once it is
+# there, the program has handled every key and click sent before.
+read_place() { copy_with "$work/got" ctrl+a ctrl+c; }
 # Whether the place holds what the file says.
 holds() { # FILE
     read_place
     cmp -s "$work/got" "$1"
 }
-# Opens the place for typing (a click, and for a cell a double click that opens its editor) and
-# empties it, leaving the caret in it. A digit typed there is read back alone before it is taken
-# away again: the place is open and empty, and the program has taken the selection (primary) for
-# the text Ctrl+A selected before anything else is offered there.
+# Opens the place for typing (a click, and for a cell F2, which opens its editor) and empties
+# it, leaving the caret in it. A digit typed there is read back alone before it is taken away
+# again: the place is open and empty, and the program has taken the selection (primary) for the
+# text Ctrl+A selected before anything else is offered there.
 clear_place() {
-    if [ "$name" = rowsort ]; then
-        xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
-    else
-        xdotool mousemove "$x" "$y" click 1
-    fi
-    xdotool key ctrl+a Delete
-    xdotool type 8
+    click 1 "$place"
+    [ "$name" != rowsort ] || keys F2
+    keys ctrl+a Delete 8
     holds "$work/eight" || fail "the place was not emptied: it holds '$(cat -A "$work/got")'"
-    xdotool key BackSpace
+    keys BackSpace
 }
 # Pastes as paste_with does, and checks that the paste is refused with a notice beside the
 # control, inside the window, and that the control looks as it did. (A key pressed since the
@@ -102,12 +86,12 @@ notice_settled() {
 }
 paste_with() { # middle|menu
     case $1 in
-    middle) xdotool mousemove "$x" "$y" click 2 ;;
+    middle) click 2 "$place" ;;
     menu)
         before_menu=$(shown_windows)
-        xdotool mousemove "$x" "$y" click 3
+        click 3 "$place"
         wait_for "the context menu to show" 10 menu_shown
-        xdotool key p
+        keys p
         wait_for "the context menu to close" 10 menu_closed
         ;;
     esac
@@ -122,7 +106,6 @@ printf '%*s' 32767 '' | tr ' ' 5 >"$work/limit"
 printf '6' >"$work/one_more"
 printf '7' >"$work/seven"
 printf '8' >"$work/eight"
-printf 'not pasted: what the program copies replaces this' >"$work/marker"
 if [ "$name" = rowsort ]; then printf '1\r2' >"$work/two_lines"; else printf '1\n2' >"$work/two_lines"; fi
 if [ "$name" = sumtable ]; then
     cp "$work/one_line_break" "$work/one_line_break.arrives"
@@ -137,7 +120,10 @@ fi
 
 start_xvfb
 start_program "$program"
-x=$((left + at[0])) y=$((top + at[1]))
+"${of_control[@]}"
+control=$inside
+"${where[@]}"
+give_keyboard
 
 for way in middle menu; do
     sel=$(selection_of $way)
@@ -153,7 +139,7 @@ for way in middle menu; do
     # line feed makes a block of cells, which the grid takes; a carriage return alone does not.
     if [ "$name" != sumtable ]; then
         clear_place
-        xdotool type 7
+        keys 7
         offer "$sel" "$work/two_lines"
         refused_with_notice "$way paste of two lines"
         holds "$work/seven" || fail "$way paste of two lines changed the text to '$(cat -A "$work/got")'"
@@ -165,11 +151,11 @@ for way in middle menu; do
     holds "$work/limit" ||
         fail "$way paste of a line at the limit arrived as $(wc -c <"$work/got") bytes"
     # One character more: the text stays as it was, and a notice shows.
-    xdotool key End
+    keys End
     offer "$sel" "$work/one_more"
     refused_with_notice "$way paste past the limit"
     holds "$work/limit" || fail "$way paste past the limit changed the text"
-    kill -0 "$app" 2>/dev/null || fail "the program ended"
-    [ "$name" = rowsort ] && xdotool key Escape
+    running "$app" || fail "the program ended"
+    [ "$name" != rowsort ] || keys Escape
 done
 echo "OK ($name): middle-click and context-menu pastes follow the line-break and length rules"

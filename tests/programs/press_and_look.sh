@@ -11,21 +11,24 @@ set -euo pipefail
 
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/screen_look.sh"
+source "$(dirname "$0")/user_input.sh"
 source "$(dirname "$0")/buttons.sh"
 [ -v "${name}_press" ] || fail "buttons.sh has no button for $name"
-press=${name}_press checks=${name}_checks[@]
-IFS=',' read -r button_x button_y <<<"${!press}"
-set -- "${!checks}"
+press=${name}_press given_checks=${name}_checks[@]
+press=${!press}
 
 start_xvfb
 start_program "$program"
 # Read whole: a reader that stops at the first match would leave xprop writing into a closed pipe.
 [[ $(xprop -id "$window" _NET_WM_ICON) == *"Icon ("* ]] || fail "the window has no icon"
+resolve_checks "${!given_checks}"
+place_of push_button "$press"
 
 wait_for "the window to settle before the press" 10 screen_settled "$work/before.ppm"
 [ -z "${SHOTS:-}" ] || convert "$work/before.ppm" "$SHOTS/$name-before.png"
-xdotool mousemove $((left + button_x)) $((top + button_y)) click 1
+click 1 "$place"
 
-wait_for "the press to show" 30 press_shown "$work/before.ppm" "$work/after.ppm" "$@"
+wait_for "the press of «$press» to show" 30 press_shown "$work/before.ppm" "$work/after.ppm" \
+    "${checks[@]}"
 [ -z "${SHOTS:-}" ] || convert "$work/after.ppm" "$SHOTS/$name.png"
-echo "OK ($name): pressed at $button_x,$button_y; $# checks hold"
+echo "OK ($name): pressed «$press»; ${#checks[@]} checks hold"

@@ -1,13 +1,31 @@
 # Sourced by the scripts that read a program's window from screenshots, after x_session.sh: shoot
 # (a screenshot of the window's client area; a Wayland session replaces it with its own tool),
 # the checks of buttons.sh (check_holds, press_shown) and what changed between two screenshots
-# (changed_box). Places are in the client area; rectangles are X,Y,W,H. The screenshots are
+# (changed_box). Places are in the client area; rectangles are X,Y,W,H. resolve_checks finds the
+# controls a check names through user_input.sh. The screenshots are
 # uncompressed (PPM): a picture's bytes are its pixels, and a busy machine writes them fastest.
 
 shoot() { import -window "$window" "ppm:$1"; } # FILE
 
 colour() { # FILE X Y
     convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r+0.5)],%[fx:int(255*p{'"$2"','"$3"'}.g+0.5)],%[fx:int(255*p{'"$2"','"$3"'}.b+0.5)]' info:
+}
+
+# Sets checks to the checks given, each control named in one replaced by its rectangle in the
+# client area (changed:ROLE:NAME becomes changed:X,Y,W,H).
+resolve_checks() { # CHECK...
+    local check role control
+    checks=()
+    for check in "$@"; do
+        case $check in
+        changed:*:*)
+            IFS=':' read -r _ role control <<<"$check"
+            place_of "$role" "$control"
+            checks+=("changed:$inside")
+            ;;
+        *) checks+=("$check") ;;
+        esac
+    done
 }
 
 # Whether the check holds between the screenshots before and after a press; if not, not_yet says

@@ -8,13 +8,14 @@
 set -euo pipefail
 
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/user_input.sh"
 start_xvfb 800x600
 
 QT_SCALE_FACTOR=2 start_program "$program"
 [ "$left,$top" = "0,0" ] || fail "the window opened at $left,$top, not at the screen's top left"
-xdotool windowfocus --sync "$window"
-# Edit1 has the focus; Edit2, Button1, StringGrid1, StringGrid2, Button2 and BitBtn1 follow.
-xdotool key --delay 100 Tab Tab Tab Tab Tab Tab space
+give_keyboard
+tab_to Close
+keys space
 wait_for "Tab and Space to reach the Close button, which ends the program" 20 ended "$app"
 app=
 echo "OK ($name): on a 400 x 300 screen the window opens at its top left and Close is reached by Tab"

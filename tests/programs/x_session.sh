@@ -1,8 +1,9 @@
 # Sourced by the scripts that run a real program, the program's path their first argument. Sets
 # program, name (its file name), work (a scratch folder, unless the caller made one) and fail
 # (reports and exits); the functions here set xvfb, DISPLAY, window_manager, app, window, left,
-# top, width and height. On exit the program, the window manager and Xvfb stop and work is
-# removed.
+# top, width and height. On exit the program, the window manager, the buses and Xvfb stop; a
+# script that fails first prints the last lines of the logs it kept in work (the program's
+# standard error, stderr, and every *.log), and then work is removed.
 #
 # Nothing here waits a fixed time for something to happen: wait_for polls for the state itself,
 # so that a busy machine only makes a test slower, and a state that never comes fails the test
@@ -13,15 +14,31 @@ name=${program##*/}
 work=${work:-$(mktemp -d)}
 fail() {
     echo "FAIL ($name): $*" >&2
+    failing=1
     exit 1
+}
+
+# The last lines of each log kept in work, most recent last (log_lines a log, 40 unless set).
+show_logs() {
+    local log
+    for log in "$work/stderr" "$work"/*.log "$work"/bus/*.log; do
+        [ -s "$log" ] || continue
+        echo "--- the last lines of ${log#"$work"/}:"
+        tail -n "${log_lines:-40}" "$log"
+    done >&2
 }
 
 cleanup() {
     # On the way out, whatever happened: nothing here may end the script before the rest is done
-    # (a process that already ended makes kill fail).
+    # (a process that already ended makes kill fail). A status other than 0 or 77 (skipped) is a
+    # failure, which the logs may explain.
+    local status=$?
     set +e
+    [ "$status" = 0 ] || [ "$status" = 77 ] || failing=1
+    [ -z "${failing:-}" ] || show_logs
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
     [ -n "${window_manager:-}" ] && kill "$window_manager" 2>/dev/null
+    stop_buses
     [ -n "${xsettingsd:-}" ] && kill "$xsettingsd" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
@@ -68,7 +85,9 @@ running() { # PID
 ended() { ! running "$1"; } # PID
 
 # Whether process PID has ended, or waits for input: asleep, with the CPU time it has used the
-# same as at the last look. (A program still starting is running, or waiting for the disk.)
+# same as at the last look. (A program still starting is running, or waiting for the disk.) A
+# guess, which a program blocked in its start passes: a check that can see a positive sign (a
+# window, the program on the accessibility bus) waits for that instead.
 ended_or_waiting() { # PID
     local look
     look=$(process_look "$1")
@@ -122,6 +141,34 @@ start_xsettingsd() {
     wait_for "xsettingsd to own the display's settings" 10 xsettings_owned
 }
 
+# Stops each process given and waits until it has ended.
+stop_and_wait() { # PID...
+    local pid
+    for pid in "$@"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# Stops the buses that start_accessibility_bus started.
+stop_buses() {
+    # shellcheck disable=SC2086
+    stop_and_wait ${bus_launcher:-} ${session_bus:-}
+    bus_launcher='' session_bus=''
+}
+
+# Stops the program, the window manager, the buses (the accessibility bus serves one display),
+# xsettingsd and Xvfb, and waits until they have ended: the next start_xvfb and start_program
+# begin anew.
+stop_display() {
+    # shellcheck disable=SC2086
+    stop_and_wait ${app:-} ${window_manager:-}
+    stop_buses
+    # shellcheck disable=SC2086
+    stop_and_wait ${xsettingsd:-} ${xvfb:-}
+    app='' window_manager='' xsettingsd='' xvfb=''
+}
+
 # Sets left and top to the place of the window's client area on the screen, width and height to
 # its size, read from xwininfo's lines (xdotool adds a window manager's frame to the place).
 window_place() { # WINDOW
@@ -169,12 +216,49 @@ start_openbox() {
     wait_for "openbox to manage the screen" 20 managed
 }
 
+# Starts a D-Bus session bus of the script's own and the accessibility bus on it, and has Qt put
+# the programs started after it there (Qt's bridge starts on its own only once a screen reader
+# is on): the scripts find controls by their accessible names. The accessibility bus's socket
+# goes under XDG_RUNTIME_DIR, which is the script's own too. Nothing is started where the
+# caller has an accessibility bus of its own already (bus_launcher set).
+start_accessibility_bus() {
+    [ -z "${bus_launcher:-}" ] || return 0
+    mkdir -p "$work/bus"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus/address" \
+        2>"$work/bus/dbus.log" &
+    session_bus=$!
+    wait_for "the D-Bus session bus to start" 20 test -s "$work/bus/address"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus/address")
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    XDG_RUNTIME_DIR=$work/bus /usr/libexec/at-spi-bus-launcher --launch-immediately \
+        >"$work/bus/launcher.log" 2>&1 &
+    bus_launcher=$!
+    wait_for "the accessibility bus to start" 20 accessibility_bus_up
+}
+# Asked without starting it: the session bus would start an accessibility bus of its own for a
+# call to it, with its socket in the user's shared folder.
+accessibility_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+        return 0
+    running "$bus_launcher" || not_yet="at-spi-bus-launcher ended"
+    return 1
+}
+
+# Whether the program is on the accessibility bus with its window: it has got through its start.
+on_accessibility_bus() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/desktop_look.py" "$name" window >/dev/null 2>&1
+}
+
 # Starts a program under a comma locale (in which sumtable's starting "0,1" reads as a number)
-# and waits until its window shows, drawn.
+# on the session's accessibility bus, and waits until its window shows, drawn, and the program
+# is on the bus.
 start_program() {
+    start_accessibility_bus
     LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work "$1" 2>"$work/stderr" &
     app=$!
     wait_for "a window of $name to show" 30 window_shown
     wait_for "the window of $name to be drawn" 30 window_drawn "$window"
+    wait_for "$name to show on the accessibility bus" 30 on_accessibility_bus
     window_place "$window"
 }

@@ -8,30 +8,42 @@
 # The Close button and the presses before it are the program's in tests/programs/buttons.sh.
 set -euo pipefail
 
-source "$(dirname "$0")/../programs/x_session.sh"
-# A failure also shows what the program wrote on standard error: the sanitizer's report.
-fail() {
-    echo "FAIL ($name): $*" >&2
-    cat "$work/stderr" >&2 2>/dev/null || true
-    exit 1
-}
-source "$(dirname "$0")/../programs/buttons.sh"
+programs=$(dirname "$0")/../programs
+source "$programs/x_session.sh"
+source "$programs/user_input.sh"
+source "$programs/buttons.sh"
+# A failure shows what the program wrote on standard error whole: the sanitizer's report.
+log_lines=1000
 [ -v "${name}_close" ] || fail "tests/programs/buttons.sh has no Close button for $name"
 close=${name}_close presses=${name}_before_close[@]
 close=${!close}
-set -- "${!presses}"
+
+# What the grid named holds, its cells one after another.
+grid_text() { # GRID
+    local what rest
+    held=''
+    while read -r what rest; do
+        [ "$what" = text ] && held=$rest
+    done < <(look control "$1" 2>/dev/null)
+}
+grid_changed() { # GRID BEFORE
+    running "$app" || fail "the program ended"
+    grid_text "$1"
+    [ "$held" != "$2" ] || not_yet="it still holds «$2»"
+    [ "$held" != "$2" ]
+}
 
 start_xvfb
 start_program "$program"
 
-for position in "$@" "$close"; do
-    IFS=',' read -r x y <<<"$position"
-    xdotool mousemove $((left + x)) $((top + y)) click 1
-    sleep 1
+for press in "${!presses}"; do
+    button=${press%%:*} grid=${press#*:}
+    grid_text "$grid"
+    click_control 1 push_button "$button"
+    wait_for "the press of «$button» to change what «$grid» holds" 30 grid_changed "$grid" "$held"
 done
-
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "still running after Close was pressed"
+click_control 1 push_button "$close"
+wait_for "the program to end after «$close» was pressed" 30 ended "$app"
 status=0
 wait "$app" || status=$?
 app=""
