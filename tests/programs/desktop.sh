@@ -72,17 +72,19 @@ declare -A notice_text=(
 # does, and waits until it holds them.
 case $session in
 sway)
-    # Each run of wtype makes a new virtual keyboard, whose first key may be lost unless it
-    # waits a moment first.
+    # Each run of wtype makes a virtual keyboard of its own, and takes it away as it ends. Beside
+    # the keyboard that start_sway_keyboard keeps, the program keeps its wl_keyboard throughout:
+    # sway gives it each new keyboard's keymap before that keyboard's first key.
     keys() {
-        local key arguments=(-s 300)
+        local key arguments=()
         for key in "$@"; do
             if [[ $key == *+* ]]; then
-                arguments+=(-M "${key%+*}" -k "${key##*+}" -m "${key%+*}" -s 120)
+                arguments+=(-M "${key%+*}" -k "${key##*+}" -m "${key%+*}")
             else
-                arguments+=(-k "$key" -s 120)
+                arguments+=(-k "$key")
             fi
         done
+        wait_for "sway to give the program the keyboard" 10 sway_keyboard_on_program
         wtype "${arguments[@]}"
     }
     shoot() { grim -g "$left,$top ${width}x$height" -t ppm "$1"; }
@@ -96,7 +98,10 @@ mutter)
         wait_for "mutter to take «${1:0:60}»" 10 key_presser_done
     }
     key_presser_done() { [ "$(grep -c done "$work/key_presser.done")" -ge "$lines_sent" ]; }
-    keys() { to_key_presser "$*"; }
+    keys() {
+        wait_for "mutter to give the program the keyboard" 10 keyboard_entered
+        to_key_presser "$*"
+    }
     offered() { to_key_presser "clipboard $1"; } # FILE
     ;;
 esac
@@ -286,6 +291,25 @@ sway_window() {
     return 1
 }
 
+# Whether sway's tree has the program's window focused, and the program has the keyboard.
+sway_keyboard_on_program() {
+    local focused
+    focused=$(swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .pid // "none"')
+    [ "$focused" = "$app" ] || {
+        not_yet="sway's focus is on ${focused:-nothing}, not on the program ($app)"
+        return 1
+    }
+    keyboard_entered
+}
+
+# A virtual keyboard on sway's seat for the whole session (wtype waiting 1,000 s), made before
+# the program starts: the seat of a headless sway has no keyboard of its own, and without one a
+# run of wtype would make the seat's first, which the program binds only as its first key comes.
+start_sway_keyboard() {
+    wtype -s 1000000 &
+    sway_keyboard=$!
+}
+
 case $session in
 x11)
     start_xvfb
@@ -303,16 +327,8 @@ sway)
     start_sway
     # Controls are found by their accessible names.
     start_accessibility_bus
-    trap 'stop_buses; stop_wayland_session' EXIT
-    # Each run of wtype makes a keyboard and takes it away, and between runs AT-SPI shows no
-    # control with the focus: here the Tabs from the control before are counted.
-    declare -A sway_tabs=([quadcheck:Нарисовать]=8 ["rowsort:Заданная матрица N*M"]=3
-        [rowsort:Вычислить]=2 [sumtable:Выполнить!]=3)
-    tab_to() { # NAME
-        local tabs=() count=${sway_tabs[$name:$1]:-0}
-        while ((${#tabs[@]} < count)); do tabs+=(Tab); done
-        ((count == 0)) || keys "${tabs[@]}"
-    }
+    start_sway_keyboard
+    trap 'status=$?; stop_buses; stop_wayland_session $status $sway_keyboard' EXIT
     start_wayland_program
     wait_for "sway to show the program as a native window named $name" 10 sway_window
     ;;
@@ -327,11 +343,13 @@ mutter)
     mkfifo "$work/key_presser"
     /usr/bin/python3 "$here/mutter_keys.py" <"$work/key_presser" >"$work/key_presser.done" &
     key_presser=$!
-    trap 'kill $bus_launcher $key_presser 2>/dev/null || true; stop_wayland_session' EXIT
+    trap 'stop_wayland_session $? $bus_launcher $key_presser' EXIT
     exec {key_presser_in}>"$work/key_presser"
     lines_sent=0
-    # A new remote desktop session's first key may go before the program has the keyboard.
-    keys shift
+    # A remote desktop session's keyboard is made with its first key, and only then does mutter
+    # give the program a keyboard: that key is lost. A Shift, which types nothing, makes it; the
+    # keys proper wait for the program to have the keyboard.
+    to_key_presser shift
     ;;
 weston | kwin)
     "start_$session"

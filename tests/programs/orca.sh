@@ -2,15 +2,13 @@
 # What Orca, the desktop's screen reader, says of a program used from the keyboard alone: each
 # field's whole value as it gets the focus, each press's result, each refused paste's notice, and
 # the error box's message once, then its OK button. Runs the program, Orca and a window manager
-# (openbox) under their own Xvfb, on a private D-Bus session with the accessibility bus, and reads
-# what Orca says from its debug log's "SPEECH OUTPUT" lines.
+# (openbox) under their own Xvfb, on a D-Bus session of their own with the accessibility bus, and
+# reads what Orca says from its debug log's "SPEECH OUTPUT" lines. Each control is reached by Tab,
+# by its accessible name.
 #
 #   orca.sh PROGRAM
 set -euo pipefail
 
-if [ -z "${NUMWIN_PRIVATE_BUS:-}" ]; then
-    exec env NUMWIN_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 here=$(dirname "$0")
 source "$here/orca_session.sh"
 start_orca_session
@@ -25,31 +23,34 @@ head -c 40000 /dev/zero | tr '\0' 7 >"$work/too_long"
 case $name in
 sumtable)
     said "the field Xn= with its whole value" "'0,1.'"
-    keys Tab Tab Tab && said "the button" "Выполнить!"
+    tab_to_said "the button" "Выполнить!"
     keys space && said "what the press added" \
         "Добавлено строк: 11. Последняя: X=1   S=2,88526222372522      Y=2,88526222372522."
-    keys shift+Tab shift+Tab shift+Tab && said "the field Xn= again" "Xn="
+    tab_to_said "the field Xn= again" "Xn="
     paste "$work/two_lines" && said "the refusal" "$one_line"
-    keys ctrl+a a b c Tab Tab Tab && said "the button" "Выполнить!"
+    keys ctrl+a a b c
+    tab_to_said "the button" "Выполнить!"
     error_box_says "'abc' is not a valid floating point value."
     ;;
 rowsort)
     said "the field N= with its whole value" "'3.'"
-    keys Tab Tab && said "the button Построить" "Построить"
+    tab_to_said "the button Построить" "Построить"
     keys space && said "what the press built" "Построена матрица N=3, M=3."
-    keys Tab && said "the first grid" "Заданная матрица N*M"
+    tab_to_said "the first grid" "Заданная матрица N*M"
     paste "$work/too_long" && said "the refusal" "$too_long"
-    keys Tab Tab && said "the button Вычислить" "Вычислить"
+    tab_to_said "the button Вычислить" "Вычислить"
     keys space && said "what the press ordered" "Упорядоченная матрица заполнена, N=3, M=3."
-    keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab && said "the field N= again" "N="
-    keys ctrl+a x Tab Tab && said "the button Построить" "Построить"
+    tab_to_said "the field N= again" "N="
+    keys ctrl+a x
+    tab_to_said "the button Построить" "Построить"
     error_box_says "'x' is not a valid integer value."
     ;;
 quadcheck)
     said "the field X1" "X1"
-    keys Tab Tab Tab Tab Tab Tab Tab Tab && said "the button" "Нарисовать"
+    tab_to_said "the button" "Нарисовать"
     keys space && said "what the press drew" "Готово: квадрат."
-    keys shift+Tab && said "the field Y4 with its whole value" "'-10 selected.'"
+    tab_to_said "the field Y4 with its whole value" "Y4"
+    said "the field Y4's whole value" "'-10 selected.'"
     paste "$work/two_lines" && said "the refusal" "$one_line"
     ;;
 *) fail "nothing to hear of $name" ;;

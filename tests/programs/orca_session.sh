@@ -1,31 +1,43 @@
 # Sourced by the scripts that listen to a program through Orca, the program's path their first
-# argument, on a private D-Bus session (the script runs itself under dbus-run-session first).
-# Adds to x_session.sh: start_orca_session (Xvfb, openbox, the accessibility bus, Orca, then the
-# program, with the keyboard focus in its window) and the steps keys, paste, said and
-# error_box_says. Orca's words are read from its debug log, in which each thing it says is a line
-# "SPEECH OUTPUT: '...'"; said waits for the next such line holding a text.
+# argument. Adds to x_session.sh and user_input.sh: start_orca_session (Xvfb, openbox, a D-Bus
+# session with the accessibility bus, Orca, then the program, with the keyboard in its window)
+# and the steps keys, paste, said, tab_to_said and error_box_says. Orca's words are read from its
+# debug log, in which each thing it says is a line "SPEECH OUTPUT: '...'"; said waits for the next
+# such line holding a text.
+#
+# Orca runs once for a user: at its start it looks for another process named orca of the same
+# user (pgrep -u UID -x orca, in Orca 43 and 48 alike) and ends if it finds one. Each Orca here
+# runs in a PID namespace of its own (and a user namespace, which lets any user make one), where
+# it sees only itself: other checks' Orcas, and the user's own, neither stop it nor are stopped
+# by it. Its home, settings and runtime folder are its own too.
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-# The status that tells ctest the check was skipped: Orca runs only once for a user, and this
-# user's own Orca is running.
+# The status that tells ctest the check was skipped: this machine makes no namespaces for this
+# user (user.max_user_namespaces is 0, or a security module refuses them), so Orca would meet the
+# user's other Orcas.
 readonly skipped=77
-orca_log=$work/orca.log
+# Orca's whole debug log; what it said goes to speech.log after a failure, for x_session.sh to show.
+orca_log=$work/orca-debug.txt
 heard_lines=0 # the lines of the log that said has looked past
 
-stop_orca_session() {
+# On exit, with the script's status, and the processes of its own that the script started.
+stop_orca_session() { # [STATUS [PID...]]
+    local status=${1:-$?}
     # On the way out, whatever happened: nothing here may end the script before the rest is done.
     set +e
-    # Orca first, then script, which gave Orca its terminal and reaps it once it ends: Orca
-    # starts only while no other Orca of the user is about, even one ended and not yet reaped.
+    [ $# = 0 ] || shift
+    [ $# = 0 ] || kill "$@" 2>/dev/null
+    [ "$status" = 0 ] || [ "$status" = $skipped ] || speech >"$work/speech.log"
+    # script, which gave Orca its terminal, ends once the namespace's first process, unshare's
+    # child, has ended; killing that ends every process in the namespace.
     if [ -n "${orca:-}" ]; then
         pkill -P "$orca" 2>/dev/null
-        for _ in $(seq 50); do running "$orca" || break; sleep 0.1; done
-        kill -KILL "$orca" 2>/dev/null
-        pkill -KILL -P "$orca" 2>/dev/null
+        kill "$orca" 2>/dev/null
         wait "$orca" 2>/dev/null
     fi
-    [ -n "${bus_launcher:-}" ] && kill "$bus_launcher" 2>/dev/null
+    # cleanup reads the script's status from $?.
+    (exit "$status")
     cleanup
 }
 trap stop_orca_session EXIT
@@ -51,16 +63,23 @@ said() { # WHAT TEXT
     wait_for "Orca to say «$2» ($1)" 30 heard "$2"
 }
 
-# Presses keys one after another, as slowly as a user, so that Orca follows each.
+# Presses keys one after another, as slowly as a user, so that Orca follows each. (Not only
+# once the main window has the keyboard, as user_input.sh's keys: an error box takes it.)
 keys() {
     xdotool key --delay 120 "$@"
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/user_input.sh"
+
+# Tabs to the control named NAME (user_input.sh's tab_to) and waits for Orca to say its name.
+tab_to_said() { # WHAT NAME
+    tab_to "$2"
+    said "$1" "$2"
+}
+
 # Offers the file's bytes on the clipboard, as another program does, and pastes them with Ctrl+V.
-clipboard_holds() { cmp -s <(timeout 10 xclip -o -selection clipboard 2>/dev/null) "$1"; } # FILE
 paste() { # FILE
-    xclip -selection clipboard -i "$1"
-    wait_for "the clipboard to hold $1" 10 clipboard_holds "$1"
+    offer clipboard "$1"
     keys ctrl+v
 }
 
@@ -77,33 +96,33 @@ error_box_says() { # MESSAGE
     keys Return
 }
 
-# The user's Orcas, running or ended and not yet reaped: Orca counts both.
-orcas() { pgrep -u "$(id -u)" -x orca; }
-no_orca() { ! orcas >/dev/null; }
+# Runs a command in a PID namespace of its own, as the same user, with /proc showing that
+# namespace's processes alone; the namespace ends when its first process does.
+readonly alone=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
 
 start_orca_session() {
-    local pid
-    for pid in $(orcas); do
-        if running "$pid"; then
-            echo "SKIPPED ($name): Orca runs for this user already, and it runs once for a user"
-            exit $skipped
-        fi
-    done
-    wait_for "an ended Orca to be reaped" 30 no_orca
+    "${alone[@]}" true 2>/dev/null || {
+        echo "SKIPPED ($name): no PID namespace for this user (${alone[*]} fails), and Orca" \
+            "would meet this user's other Orcas"
+        exit $skipped
+    }
     # The notices in the language of the program's Russian locale.
     unset LANGUAGE
     start_xvfb
     start_openbox
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    bus_launcher=$!
+    start_accessibility_bus
+    mkdir -m 700 "$work/orca-home" "$work/orca-runtime"
     # Orca writes its log to the file it is given, which script makes a terminal, so that each
-    # line is written as it is said; --debug-file=FILE alone would keep lines back.
-    mkdir "$work/orca-settings"
-    LC_ALL=C.UTF-8 script -qfec "exec orca --debug-file=/dev/stdout -u $work/orca-settings" \
+    # line is written as it is said; --debug-file=FILE alone would keep lines back. Its settings
+    # (-u), home and runtime folder (where speech-dispatcher's socket goes) are its own.
+    LC_ALL=C.UTF-8 HOME=$work/orca-home XDG_RUNTIME_DIR=$work/orca-runtime \
+        XDG_CONFIG_HOME=$work/orca-home/.config XDG_DATA_HOME=$work/orca-home/.local/share \
+        XDG_CACHE_HOME=$work/orca-home/.cache \
+        script -qfec "exec ${alone[*]} orca --debug-file=/dev/stdout -u $work/orca-home/settings" \
         "$orca_log" >/dev/null 2>&1 &
     orca=$!
     said "that it has started" "Screen reader on."
     start_program "$program"
-    xdotool windowfocus --sync "$window"
+    give_keyboard
     said "the window's title" "$(xdotool getwindowname "$window")"
 }

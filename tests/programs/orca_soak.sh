@@ -11,9 +11,6 @@
 # stayed up; fails on the first fault. Not part of the test command: it runs for minutes.
 set -euo pipefail
 
-if [ -z "${NUMWIN_PRIVATE_BUS:-}" ]; then
-    exec env NUMWIN_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 here=$(dirname "$0")
 source "$here/orca_session.sh"
 minutes=${2:?usage: orca_soak.sh PROGRAM MINUTES [SEED]}
@@ -22,7 +19,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}:abort_on_error=1
 start_orca_session
 /usr/bin/python3 "$here/screen_reader_walk.py" "$name" >"$work/walk.log" 2>&1 &
 walker=$!
-trap 'kill $walker 2>/dev/null; stop_orca_session' EXIT
+trap 'stop_orca_session $? $walker' EXIT
 
 # What a user presses, and Orca's "where am I" (keypad Enter); the texts offered to paste.
 keys=(Tab shift+Tab Tab shift+Tab Left Right Up Down Home End Page_Up Page_Down 0 1 2 5 7 9

@@ -9,11 +9,19 @@ clipboard holds 40,000 characters) what a screen reader was told of the field ad
 the field holds. Prints what it found, and ends with status 1 on the first thing that is not so.
 """
 import subprocess
+import time
 
 import pyatspi
 from gi.repository import GLib
 
 from atspi_program import application, fail, program
+
+
+def nodes(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from nodes(child)
 
 
 def find(node, role, name=None):
@@ -26,12 +34,38 @@ def find(node, role, name=None):
     return None
 
 
-def run_for(milliseconds, *steps):
-    """Runs the event loop for a while, taking the steps one after another 300 ms apart."""
-    for i, step in enumerate(steps):
-        GLib.timeout_add(300 * (i + 1), lambda step=step: step() and False)
-    GLib.timeout_add(milliseconds, lambda: pyatspi.Registry.stop())
+def run_until(what, seconds, done):
+    """Runs the event loop until done() holds, looking after each turn of the loop; fails naming
+    what it waited for once the seconds have passed."""
+    if done():
+        return
+    deadline = time.monotonic() + seconds
+
+    def look():
+        if done() or time.monotonic() > deadline:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    GLib.timeout_add(50, look)
     pyatspi.Registry.start()
+    if not done():
+        fail(f"waited {seconds} s for {what}")
+
+
+def handled(app):
+    """Returns once the program has handled what it was sent before, and the events it sent
+    meanwhile have reached this side's listeners: a call that the program answers only from its
+    event loop, on the same connection as its events (its window's place, which no cache keeps),
+    then every event queued here dispatched."""
+    find(app, pyatspi.ROLE_FRAME).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def boxes(app):
+    return [w for w in app if w is not None and w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
 
 
 def press(app, name):
@@ -51,19 +85,39 @@ if program == "rowsort":
             heard.append(cell.name)
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
-    run_for(2500, lambda: press(app, "Вычислить"))
+    press(app, "Вычислить")
+    expected = sorted(["8", "6", "3", "0", "2", "3", "0", "2", "1"])
+    run_until("the 9 filled cells to be announced", 30, lambda: len(heard) >= len(expected))
+    handled(app)
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
-    if sorted(heard) != sorted(["8", "6", "3", "0", "2", "3", "0", "2", "1"]):
+    if sorted(heard) != expected:
         fail(f"the filled cells were announced as {heard}")
 
     field = find(app, pyatspi.ROLE_TEXT, "N=")
     if field is None:
         fail("no field N=")
     field.queryEditableText().setTextContents("x")
-    run_for(2500, lambda: press(app, "Построить"), lambda: press(app, "Построить"))
-    boxes = [w for w in app if w is not None and w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
-    if len(boxes) != 1:
-        fail(f"{len(boxes)} error boxes are open after two presses, expected one")
+    # Each box that shows, and each that goes.
+    shown, gone = [], []
+
+    def on_showing(event):
+        if event.source.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+            (shown if event.detail1 else gone).append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    press(app, "Построить")
+    run_until("the error box of a press with N=x", 30, lambda: shown and boxes(app))
+    # The second press reaches the program while the box is open. Then the box's OK: the program
+    # handles presses in the order they came (a press action clicks its button on a timer that
+    # starts as the action arrives), so once the box has gone the second press has been handled.
+    press(app, "Построить")
+    box = boxes(app)[0]
+    press(box, "OK")
+    run_until("the error box to go after its OK was pressed", 30, lambda: gone)
+    handled(app)
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    if len(shown) != 1:
+        fail(f"{len(shown)} error boxes showed after two presses, the second with the first box open")
     print(f"OK ({program}): the filled cells are announced; no press reaches past the error box")
 elif program == "sumtable":
     box = find(app, pyatspi.ROLE_TEXT, "Результаты")
@@ -91,7 +145,14 @@ elif program == "sumtable":
     x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1", "key", "End"], check=True)
     pyatspi.Registry.registerEventListener(on_text, "object:text-changed")
-    run_for(2500, lambda: subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+v"]))
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+v"], check=True)
+
+    def refusal_shown():
+        return any(n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Не вставлено:")
+                   and n.getState().contains(pyatspi.STATE_SHOWING) for n in nodes(app))
+
+    run_until("the notice of the refused paste", 30, refusal_shown)
+    handled(app)
     pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed")
     held = field.queryText().getText(0, -1)
     if held != held_before:

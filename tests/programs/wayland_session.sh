@@ -2,20 +2,33 @@
 # x_session.sh (which it sources): start_sway, start_mutter, start_weston and start_kwin each start
 # one on a screen of their own and point WAYLAND_DISPLAY at it (an absolute path, so that the
 # program, the compositor and the tools each keep their own XDG_RUNTIME_DIR); start_wayland_program
-# starts the program on it. On exit the program and the compositor stop.
+# starts the program on it. On exit the program and the compositor stop; after a failure, the
+# tails of the program's standard error and Wayland events and of the compositor's log show.
 #
 # The program's Wayland requests go to $work/wayland.log (WAYLAND_DEBUG), its other standard
 # error to $work/stderr: what it said itself, without the protocol lines.
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-stop_wayland_session() {
+# On exit, with the script's status, and the processes of its own that the script started.
+stop_wayland_session() { # [STATUS [PID...]]
+    local status=${1:-$?}
     # On the way out, whatever happened: nothing here may end the script before the rest is done.
     set +e
+    [ $# = 0 ] || shift
+    [ $# = 0 ] || kill "$@" 2>/dev/null
+    # After a failure, for x_session.sh to show beside the compositor's log: what the program
+    # said itself, and its last Wayland events.
+    if [ "$status" != 0 ]; then
+        own_stderr >"$work/stderr"
+        protocol_log | tail -n 40 | cut -c 1-200 >"$work/wayland_events.log"
+    fi
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
     [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
     wait 2>/dev/null
     [ -n "${compositor_runtime:-}" ] && rm -rf "$compositor_runtime"
+    # cleanup reads the script's status from $?.
+    (exit "$status")
     cleanup
 }
 trap stop_wayland_session EXIT
@@ -128,6 +141,18 @@ start_wayland_program() {
     LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR=$work WAYLAND_DEBUG=1 "$program" 2>"$work/stderr.all" &
     app=$!
     wait_for "the program to draw a native Wayland window" 30 window_committed
+}
+
+# Whether the program has the keyboard: the last of the compositor's wl_keyboard.enter and leave
+# events to it is an enter. A compositor whose seat has no keyboard yet (headless, no devices)
+# gives the program none until a virtual keyboard comes, and a key sent before the program has
+# bound the keyboard is lost.
+keyboard_entered() {
+    local last
+    last=$(protocol_log | grep -a -E 'wl_keyboard[@#][0-9]+\.(enter|leave)\(' | tail -n 1)
+    [[ $last == *.enter\(* ]] && return 0
+    not_yet="the program's last keyboard event: ${last:-none}"
+    return 1
 }
 
 # What the program itself wrote on standard error: all but the protocol lines.
