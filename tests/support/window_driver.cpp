@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -29,7 +31,9 @@ std::vector<std::string> TErrorRecorder::Take() {
 void ShowActive(TForm& form) {
     form.Show();
     form.Widget()->activateWindow();
-    (void)QTest::qWaitForWindowActive(form.Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()))
+        << "waited 5 s for the window \"" << form.Widget()->windowTitle().toStdString() << "\" ("
+        << form.Widget()->metaObject()->className() << ") to become active";
 }
 
 void Click(const TControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
@@ -128,15 +132,38 @@ bool DropText(QWidget* widget, const QPoint& at, const QString& text, Qt::DropAc
     return drop.isAccepted();
 }
 
-bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 1000)
-            return false;
-        QTest::qWait(10);
+::testing::AssertionResult InspectModalBox(const std::function<void()>& open,
+                                           const std::function<void(QWidget& box)>& look) {
+    enum class TSeen { Nothing, Box, TooLate } seen = TSeen::Nothing;
+    const QDeadlineTimer deadline(5000);
+    // Polled from whatever event loop runs: the box's own, once open has opened it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const QPointer<QWidget> box = QApplication::activeModalWidget();
+        if (!box) {
+            if (seen == TSeen::Nothing && deadline.hasExpired())
+                seen = TSeen::TooLate;
+            return;
+        }
+        if (seen == TSeen::Nothing) {
+            seen = TSeen::Box;
+            look(*box);
+        }
+        if (box)
+            box->close();
+    });
+    poll.start(10);
+    open();
+    poll.stop();
+    switch (seen) {
+    case TSeen::Box:
+        return ::testing::AssertionSuccess();
+    case TSeen::TooLate:
+        return ::testing::AssertionFailure() << "waited 5 s for a modal box to open";
+    case TSeen::Nothing:
+        break;
     }
-    return true;
+    return ::testing::AssertionFailure() << "no modal box opened";
 }
 
 std::string PasteInto(const TControl& edit, const std::string& bytes) {

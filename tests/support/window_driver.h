@@ -33,7 +33,8 @@ struct TErrorRecorder {
     std::vector<std::string> Take();
 };
 
-// Shows the form and makes it the active window, as a user sees it.
+// Shows the form and makes it the active window, as a user sees it; a window that has not become
+// active within Qt's deadline (5 s) fails the test, naming it.
 void ShowActive(TForm& form);
 
 // A fixture holding a program's window as it stands after start-up, its error reports and what
@@ -44,7 +45,7 @@ protected:
         form.SetErrorReporter(errors.Reporter());
         form.SetAnnouncer([this](const std::string& sentence) { announced.push_back(sentence); });
         form.RunCreationHandler();
-        ShowActive(form);
+        ASSERT_NO_FATAL_FAILURE(ShowActive(form));
     }
 
     TMainForm form;
@@ -59,7 +60,9 @@ protected:
         TOpenWindow<TMainForm>::SetUp();
     }
 };
-// A left click in the middle of the control.
+// A left click in the middle of the control. QTest delivers it to the widget with its own clock,
+// which it moves past the double-click interval after each release, so clicks in a row at one spot
+// stay single clicks however fast the machine runs them.
 void Click(const TControl& control);
 // Selects everything in an edit field and types text over it.
 void TypeInto(const TControl& edit, const std::string& text);
@@ -97,8 +100,14 @@ void ChooseFromContextMenu(QWidget* widget, const QPoint& at, const QString& ent
 // Drags a text from another program over point at of widget and drops it there, with action;
 // whether the drop was accepted.
 bool DropText(QWidget* widget, const QPoint& at, const QString& text, Qt::DropAction action);
-// Lets the event loop run until done() holds or a second has passed; says whether it held.
-bool WaitUntil(const std::function<bool()>& done);
+// Runs open, which opens a modal box and returns once the box has closed. Once the box is open,
+// look is called with it, from the box's own event loop, to record what the box shows; the test
+// checks the record after open has returned. The box is closed after look, if look has not closed
+// it, and so is any later modal box, so that open always returns: an assertion failing in look
+// cannot leave the test hanging in the box's loop. Fails when no box opened, or none within Qt's
+// deadline (5 s).
+::testing::AssertionResult InspectModalBox(const std::function<void()>& open,
+                                           const std::function<void(QWidget& box)>& look);
 // Texts shortened for failure messages, so that a megabyte text does not flood the log.
 std::string Abbreviated(const std::vector<std::string>& texts);
 

@@ -120,7 +120,8 @@ TEST(CloseButton, ShowsCloseWithItsMnemonicAndClosesTheWindow) {
     ShowActive(other);
     PressKey(other.Edit1, Qt::Key_C, Qt::AltModifier);
     // A mnemonic presses the button the way a click does, after a short visible press.
-    EXPECT_TRUE(WaitUntil([&] { return !other.Widget()->isVisible(); })) << "Alt+C presses it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !other.Widget()->isVisible(); }))
+        << "waited 5 s for Alt+C to press the close button";
 }
 
 TEST(Button, EnterKeypadEnterAndSpacePressTheFocusedButton) {
@@ -162,13 +163,20 @@ TEST(Button, CannotBePressedThroughAScreenReaderWhileAModalBoxIsOpen) {
         QDialog box(form.Widget());
         box.setModal(true);
         box.show();
-        // Qt presses a button for a screen reader as a click shown for a moment.
+        // Qt presses a button for a screen reader as a click shown for a moment. The button's
+        // clicked reaches the window's handler first, as it was connected first, so once this
+        // one has heard it the press has been handled.
+        bool clicked = false;
+        QObject::connect(static_cast<QPushButton*>(form.Button1.Widget()), &QPushButton::clicked,
+                         &box, [&] { clicked = true; });
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clicked; }))
+            << "waited 5 s for the screen reader's press to reach the button";
         EXPECT_EQ(presses, 0) << "pressed behind the modal box";
     }
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(WaitUntil([&] { return presses == 1; })) << "pressed once the box is gone";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return presses == 1; }))
+        << "waited 5 s for the press once the box is gone";
 }
 
 TEST(DecimalSeparator, IsTakenFromTheLocaleAgainOnALocaleChange) {

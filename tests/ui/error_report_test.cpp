@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -70,39 +69,64 @@ TEST(ErrorReport, ReportsAnyErrorIncludingOnesFromTheCreationHandler) {
 // screen reader finds an alert named by the title, with the message once, as the label in it.
 TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
     TTestForm form;
-    ShowActive(form);
+    ASSERT_NO_FATAL_FAILURE(ShowActive(form));
     QApplication::clipboard()->clear();
-    bool inspected = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        inspected = true;
-        EXPECT_EQ(box->windowTitle(), "ui_tests");
-        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
-        ASSERT_NE(alert, nullptr);
-        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
-        EXPECT_EQ(alert->text(QAccessible::Name), "ui_tests");
-        EXPECT_EQ(alert->text(QAccessible::Description), "");
-        QAccessibleInterface* message =
-            QAccessible::queryAccessibleInterface(box->findChild<QPlainTextEdit*>());
-        ASSERT_NE(message, nullptr);
-        EXPECT_EQ(message->role(), QAccessible::StaticText);
-        EXPECT_EQ(message->text(QAccessible::Name), "'x' is not a valid floating point value.");
-        EXPECT_EQ(box->findChild<QPlainTextEdit*>()->toPlainText(),
-                  "'x' is not a valid floating point value.");
-        const auto* buttons = box->findChild<QDialogButtonBox*>();
-        EXPECT_EQ(buttons->buttons().size(), 1);
-        EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Ok);
-        EXPECT_FALSE(box->findChild<QLabel*>()->pixmap().isNull()) << "the critical icon";
-        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(),
-                  "ui_tests\n\n'x' is not a valid floating point value.\n");
-        QTest::keyClick(box, Qt::Key_Return);
-    });
+    struct {
+        bool ErrorBox = false;
+        std::string Title;
+        QAccessible::Role AlertRole = QAccessible::NoRole;
+        std::string AlertName, AlertDescription;
+        QAccessible::Role MessageRole = QAccessible::NoRole;
+        std::string MessageName, Message;
+        qsizetype Buttons = 0;
+        QDialogButtonBox::StandardButtons StandardButtons;
+        bool Icon = false;
+        std::string Copied;
+        bool ClosedByEnter = false;
+    } seen;
     form.OnButton1 = [] { throw TConvertError("'x' is not a valid floating point value"); };
-    Click(form.Button1);
-    EXPECT_TRUE(inspected);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter pressed OK";
+    const auto press = [&] { Click(form.Button1); };
+    const auto look = [&](QWidget& box) {
+        seen.ErrorBox = dynamic_cast<TErrorBox*>(&box) != nullptr;
+        seen.Title = box.windowTitle().toStdString();
+        if (QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box)) {
+            seen.AlertRole = alert->role();
+            seen.AlertName = alert->text(QAccessible::Name).toStdString();
+            seen.AlertDescription = alert->text(QAccessible::Description).toStdString();
+        }
+        if (auto* text = box.findChild<QPlainTextEdit*>()) {
+            seen.Message = text->toPlainText().toStdString();
+            if (QAccessibleInterface* message = QAccessible::queryAccessibleInterface(text)) {
+                seen.MessageRole = message->role();
+                seen.MessageName = message->text(QAccessible::Name).toStdString();
+            }
+        }
+        if (const auto* buttons = box.findChild<QDialogButtonBox*>()) {
+            seen.Buttons = buttons->buttons().size();
+            seen.StandardButtons = buttons->standardButtons();
+        }
+        if (const auto* icon = box.findChild<QLabel*>())
+            seen.Icon = !icon->pixmap().isNull();
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        seen.Copied = QApplication::clipboard()->text().toStdString();
+        QTest::keyClick(&box, Qt::Key_Return);
+        seen.ClosedByEnter = !box.isVisible();
+    };
+    ASSERT_TRUE(InspectModalBox(press, look));
+    const std::string message = "'x' is not a valid floating point value.";
+    EXPECT_TRUE(seen.ErrorBox);
+    EXPECT_EQ(seen.Title, "ui_tests");
+    EXPECT_EQ(seen.AlertRole, QAccessible::AlertMessage);
+    EXPECT_EQ(seen.AlertName, "ui_tests");
+    EXPECT_EQ(seen.AlertDescription, "");
+    EXPECT_EQ(seen.MessageRole, QAccessible::StaticText);
+    EXPECT_EQ(seen.MessageName, message);
+    EXPECT_EQ(seen.Message, message);
+    EXPECT_EQ(seen.Buttons, 1);
+    EXPECT_EQ(seen.StandardButtons, QDialogButtonBox::Ok);
+    EXPECT_TRUE(seen.Icon) << "the critical icon";
+    EXPECT_EQ(seen.Copied, "ui_tests\n\n" + message + "\n");
+    EXPECT_TRUE(seen.ClosedByEnter) << "Enter pressed OK";
 }
 
 // The longest message a field can bring about: a field's 32,767 characters that are not a
@@ -110,43 +134,44 @@ TEST(ErrorBox, IsAModalBoxWithOneOkButtonAndCopiesItsText) {
 TEST(ErrorBox, TheLongestMessageAFieldCanCauseFitsOnTheScreenWhole) {
     const std::string message =
         "'" + std::string(MaxLength, '7') + "' is not a valid integer value.";
-    bool inspected = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        inspected = true;
-        const QRect screen = box->screen()->availableGeometry();
-        EXPECT_LE(box->width(), screen.width());
-        EXPECT_LE(box->height(), screen.height());
-        EXPECT_EQ(box->findChild<QPlainTextEdit*>()->toPlainText().toStdString(), message);
-        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "ui_tests\n\n" + message + "\n");
-        box->accept();
-    });
-    ShowErrorBox("ui_tests", message, nullptr);
-    EXPECT_TRUE(inspected);
+    QSize size, screen;
+    std::string shown, copied;
+    const auto open = [&] { ShowErrorBox("ui_tests", message, nullptr); };
+    const auto look = [&](QWidget& box) {
+        size = box.size();
+        screen = box.screen()->availableGeometry().size();
+        if (const auto* text = box.findChild<QPlainTextEdit*>())
+            shown = text->toPlainText().toStdString();
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text().toStdString();
+    };
+    ASSERT_TRUE(InspectModalBox(open, look));
+    EXPECT_LE(size.width(), screen.width());
+    EXPECT_LE(size.height(), screen.height());
+    EXPECT_EQ(shown, message);
+    EXPECT_EQ(copied, "ui_tests\n\n" + message + "\n");
 }
 
 TEST(ErrorBox, OpensCentredOverTheWindowWhosePressFailed) {
     TTestForm failing, active;
     failing.Widget()->move(20, 20);
     active.Widget()->move(150, 300);
-    ShowActive(failing);
-    ShowActive(active);
-    bool inspected = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = dynamic_cast<TErrorBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        inspected = true;
-        EXPECT_EQ(box->parentWidget(), failing.Widget());
-        const QPoint offset = box->geometry().center() - failing.Widget()->geometry().center();
-        EXPECT_LE(offset.manhattanLength(), 2) << "centred over it";
-        EXPECT_EQ(box->screen(), failing.Widget()->screen());
-        box->accept();
-    });
+    ASSERT_NO_FATAL_FAILURE(ShowActive(failing));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(active));
+    const QWidget* parent = nullptr;
+    QPoint offset;
+    const QScreen* screen = nullptr;
     failing.OnButton1 = [] { throw TConvertError("'x' is not a valid integer value"); };
-    Click(failing.Button1);
-    EXPECT_TRUE(inspected);
+    const auto press = [&] { Click(failing.Button1); };
+    const auto look = [&](QWidget& box) {
+        parent = box.parentWidget();
+        offset = box.geometry().center() - failing.Widget()->geometry().center();
+        screen = box.screen();
+    };
+    ASSERT_TRUE(InspectModalBox(press, look));
+    EXPECT_EQ(parent, failing.Widget());
+    EXPECT_LE(offset.manhattanLength(), 2) << "centred over it";
+    EXPECT_EQ(screen, failing.Widget()->screen());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ QTableView* ViewOf(const TStringGrid& grid) { return static_cast<QTableView*>(gr
 class StringGrid : public ::testing::Test {
 protected:
     void SetUp() override {
-        ShowActive(form);
+        ASSERT_NO_FATAL_FAILURE(ShowActive(form));
         Fill();
     }
 

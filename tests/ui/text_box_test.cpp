@@ -175,8 +175,9 @@ TEST_F(TextBox, AnEditJoiningLinesPastTheLimitIsUndoneAndTold) {
         selection.setPosition(join.To, QTextCursor::KeepAnchor);
         box->setTextCursor(selection);
         QTest::keyClick(box, join.Key.key(), join.Key.keyboardModifiers());
-        EXPECT_TRUE(WaitUntil([&] { return box->toPlainText() == text; }))
-            << "the lines stay apart; the longest has " << LongestBlock(box) << " characters";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->toPlainText() == text; }))
+            << "waited 5 s for the lines to stay apart; the longest has " << LongestBlock(box)
+            << " characters";
         EXPECT_EQ(ShownNotice(), join.Notice);
         EXPECT_EQ(box->textCursor().anchor(), join.From) << "the selection stays where it was";
         EXPECT_EQ(box->textCursor().position(), join.To) << "the caret stays where it was";
