@@ -8,7 +8,9 @@
 #
 #   one at a time               ctest --parallel 1
 #   twice the cores at once     ctest --parallel 2 × the cores this runs on
-#   a slow machine              all on one core, shared with two busy loops
+#   a slow machine              all on one core, shared with two busy loops, three tests at a
+#                               time: they mostly wait, and one at a time made this leg last two
+#                               to three times as long as the first
 #   a fast machine              the whole-program tests with the desktop's double-click interval
 #                               made 3 s long: two clicks at one spot come within it, as they do
 #                               on a fast machine, whatever the speed of this one
@@ -83,32 +85,22 @@ for _ in 1 2; do
     busy_loops+=($!)
 done
 leg "a slow machine: one core shared with two busy loops" taskset -c "$core" -- \
-    "${window_and_program[@]}" --parallel 1 || failed=1
+    "${window_and_program[@]}" --parallel 3 || failed=1
 stop_busy_loops
 
 # What a Qt program reads as the double-click interval on a display started as the
 # whole-program tests start theirs (tests/programs/x_session.sh, start_xvfb), with the
-# environment as it is here.
-cat >"$scratch/double_click_interval.cpp" <<'EOF'
-#include <QGuiApplication>
-#include <QStyleHints>
-#include <cstdio>
-
-int main(int argc, char* argv[]) {
-    QGuiApplication application(argc, argv);
-    std::printf("%d\n", QGuiApplication::styleHints()->mouseDoubleClickInterval());
-}
-EOF
-c++ -std=c++20 -fPIC "$scratch/double_click_interval.cpp" -o "$scratch/double_click_interval" \
-    $(pkg-config --cflags --libs Qt6Gui)
+# environment as it is here: double_click_hints, which the tests' clicks ask too.
 qt_double_click_interval() {
-    (
+    local said
+    said=$(
         set --
         source tests/programs/x_session.sh
         start_xvfb
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work "$scratch/double_click_interval" \
-            2>"$scratch/double_click_interval.log"
-    ) || cat "$scratch/double_click_interval.log" >&2
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work "$build/bin/double_click_hints" \
+            2>"$scratch/double_click_hints.log"
+    ) || cat "$scratch/double_click_hints.log" >&2
+    echo "${said%% *}"
 }
 
 fast_machine() {
