@@ -8,9 +8,7 @@
 #
 #   one at a time               ctest --parallel 1
 #   twice the cores at once     ctest --parallel 2 × the cores this runs on
-#   a slow machine              all on one core, shared with two busy loops, three tests at a
-#                               time: they mostly wait, and one at a time made this leg last two
-#                               to three times as long as the first
+#   a slow machine              one test at a time on one core, shared with two busy loops
 #   a fast machine              the whole-program tests with the desktop's double-click interval
 #                               made 3 s long: two clicks at one spot come within it, as they do
 #                               on a fast machine, whatever the speed of this one
@@ -85,7 +83,7 @@ for _ in 1 2; do
     busy_loops+=($!)
 done
 leg "a slow machine: one core shared with two busy loops" taskset -c "$core" -- \
-    "${window_and_program[@]}" --parallel 3 || failed=1
+    "${window_and_program[@]}" --parallel 1 || failed=1
 stop_busy_loops
 
 # What a Qt program reads as the double-click interval on a display started as the
