@@ -27,6 +27,8 @@ test)
         # the functions in sanitizer reports).
         clang libclang-rt-dev llvm clang-format libgtest-dev help2man
         xvfb xdotool xclip x11-utils imagemagick locales valgrind
+        # The speed check's long double-click interval, told to the programs through XSETTINGS.
+        xsettingsd
         # The screen-reader tests: the accessibility bus on a private D-Bus session, read from
         # Python, and Orca itself under a window manager.
         at-spi2-core dbus-daemon python3-pyatspi orca openbox procps

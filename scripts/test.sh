@@ -2,8 +2,8 @@
 # Builds everything and runs every test: the C++ files' layout, the sanitized build with its short
 # fuzz runs, the cores on five other processors beside amd64, the Debian package built and
 # checked in a clean Debian 13 system, the Windows build under Wine, then the ordinary build's
-# whole suite, whose summary ends the output (followed by the processors the cross check left
-# out, if any).
+# whole suite and the speed check (scripts/check_speeds.sh), whose legs' summary ends the output
+# (followed by the processors the cross check left out, if any).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,6 +40,9 @@ if [ "${NUMWIN_SKIP_WINDOWS:-0}" != 1 ]; then
     bash scripts/check_windows.sh build
 fi
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+# The window and whole-program tests again, one at a time, at twice the cores, on one starved core
+# and with a long double-click interval, each leg's time and result said.
+bash scripts/check_speeds.sh build
 if [ -s build/cross_left_out ]; then
     cat build/cross_left_out >&2
 fi

@@ -39,6 +39,7 @@ cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
     [ -n "${window_manager:-}" ] && kill "$window_manager" 2>/dev/null
     stop_buses
+    [ -n "${xsettingsd:-}" ] && kill "$xsettingsd" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -120,6 +121,24 @@ start_xvfb() { # [WIDTHxHEIGHT]
     xvfb=$!
     wait_for "Xvfb to start" 20 test -s "$work/display"
     export DISPLAY=":$(cat "$work/display")"
+    [ -z "${NUMWIN_DOUBLE_CLICK_MS:-}" ] || start_xsettingsd
+}
+
+# NUMWIN_DOUBLE_CLICK_MS=N: xsettingsd tells the programs on the display, through XSETTINGS, that
+# the desktop's double-click interval is N ms (scripts/check_speeds.sh; Debian 13's Qt reads it
+# there, Debian 12's is told otherwise). Serving before any program starts, it ends with its
+# display.
+xsettings_owned() {
+    grep -qs "Took ownership of selection" "$work/xsettingsd.log" && return 0
+    running "$xsettingsd" || not_yet="xsettingsd ended: $(head -c 300 "$work/xsettingsd.log")"
+    return 1
+}
+start_xsettingsd() {
+    echo "Net/DoubleClickTime $NUMWIN_DOUBLE_CLICK_MS" >"$work/xsettingsd.conf"
+    rm -f "$work/xsettingsd.log"
+    xsettingsd -c "$work/xsettingsd.conf" >"$work/xsettingsd.log" 2>&1 &
+    xsettingsd=$!
+    wait_for "xsettingsd to own the display's settings" 10 xsettings_owned
 }
 
 # Stops each process given and waits until it has ended.
@@ -138,15 +157,16 @@ stop_buses() {
     bus_launcher='' session_bus=''
 }
 
-# Stops the program, the window manager, the buses (the accessibility bus serves one display)
-# and Xvfb, and waits until they have ended: the next start_xvfb and start_program begin anew.
+# Stops the program, the window manager, the buses (the accessibility bus serves one display),
+# xsettingsd and Xvfb, and waits until they have ended: the next start_xvfb and start_program
+# begin anew.
 stop_display() {
     # shellcheck disable=SC2086
     stop_and_wait ${app:-} ${window_manager:-}
     stop_buses
     # shellcheck disable=SC2086
-    stop_and_wait ${xvfb:-}
-    app='' window_manager='' xvfb=''
+    stop_and_wait ${xsettingsd:-} ${xvfb:-}
+    app='' window_manager='' xsettingsd='' xvfb=''
 }
 
 # Sets left and top to the place of the window's client area on the screen, width and height to
