@@ -192,14 +192,21 @@ window_shown() {
 }
 
 # Whether the window is drawn and done: more than one colour (a window not yet drawn shows the
-# empty screen, one colour), and the same picture at the same place as at the last look.
+# empty screen, one colour), and at the same place a picture seen at one of the last two looks.
+# The focused field's caret blinks, so a window that is done may alternate between two pictures,
+# and on a starved machine each look may catch the other phase; a window still being drawn does
+# not come back to an earlier picture.
 window_drawn() { # WINDOW
-    local place picture
+    local place picture look
     place=$(xdotool getwindowgeometry "$1" 2>/dev/null | tr -s '\n ' ' ') || return 1
     picture=$(import -window "$1" miff:- 2>/dev/null | identify -format '%# %k' - 2>/dev/null) ||
         return 1
-    [ "${picture#* }" != 1 ] && [ "$place $picture" = "${last_look:-}" ] && return 0
-    last_look="$place $picture"
+    look="$place $picture"
+    if [ "${picture#* }" != 1 ] && [ -n "${last_look:-}" ]; then
+        case $'\n'$last_look$'\n' in *$'\n'"$look"$'\n'*) return 0 ;; esac
+    fi
+    # The last two looks, one a line.
+    last_look="${last_look##*$'\n'}"$'\n'"$look"
     return 1
 }
 
