@@ -62,5 +62,6 @@ $sudo mount --make-rslave "$root/dev"
 $sudo chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI="$CI"} \
     NUMWIN_SKIP_CROSS=1 NUMWIN_SKIP_PACKAGE=1 NUMWIN_SKIP_SANITIZED=1 NUMWIN_SKIP_WINDOWS=1 \
+    NUMWIN_SPEEDS_LEGS="twice-the-cores fast-machine" \
     bash -c 'cd /numwin && bash scripts/test.sh'
 echo "Debian 13 leg passed in $(($(date +%s) - start)) s."

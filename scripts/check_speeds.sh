@@ -15,12 +15,18 @@
 #
 # The window tests are left out of the last leg: they run on Qt's offscreen platform, which takes
 # no interval from a desktop, and their clicks carry QTest's own timestamps, half a second apart.
-# NUMWIN_SPEEDS_REPEAT=N runs each test up to N times in each leg instead.
+# The slow machine's leg runs each test once: each of its repetitions costs three times one of the
+# one-at-a-time leg, which repeats the same tests in the same order. NUMWIN_SPEEDS_REPEAT=N runs
+# each test up to N times in every leg instead. NUMWIN_SPEEDS_LEGS names the legs to run (all
+# unless given): one-at-a-time, twice-the-cores, slow-machine, fast-machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
 repeat=${NUMWIN_SPEEDS_REPEAT:-2}
+slow_repeat=${NUMWIN_SPEEDS_REPEAT:-1}
+legs=" ${NUMWIN_SPEEDS_LEGS:-one-at-a-time twice-the-cores slow-machine fast-machine} "
+wanted() { [[ $legs == *" $1 "* ]]; } # LEG
 long_ms=3000
 cores=$(nproc)
 scratch=$(mktemp -d)
@@ -62,29 +68,40 @@ leg() {
     outcome=passed
     [ "$status" = 0 ] || outcome="FAILED (ctest status $status)"
     echo "== speed check, leg «$name»: $outcome in $seconds s on $cores cores"
-    results+=("$name: $outcome in $seconds s")
+    results+=("$name: $outcome in $seconds s, each test up to $repeat times")
     [ "$status" = 0 ]
 }
 
 failed=0
 window_and_program=(-L '^(window|program)$')
 
-leg "one at a time" -- "${window_and_program[@]}" --parallel 1 || failed=1
-leg "twice the cores at once" -- "${window_and_program[@]}" --parallel $((2 * cores)) ||
-    failed=1
+if wanted one-at-a-time; then
+    leg "one at a time" -- "${window_and_program[@]}" --parallel 1 || failed=1
+fi
+if wanted twice-the-cores; then
+    leg "twice the cores at once" -- "${window_and_program[@]}" --parallel $((2 * cores)) ||
+        failed=1
+fi
 
-# The first core this may run on (taskset -c 0,1 bash scripts/check_speeds.sh keeps to core 0).
-# Each busy loop ends by itself once this script has gone, however it went.
-core=$(taskset -cp $$)
-core=${core##*: }
-core=${core%%[,-]*}
-for _ in 1 2; do
-    taskset -c "$core" bash -c "while kill -0 $$ 2>/dev/null; do :; done" &
-    busy_loops+=($!)
-done
-leg "a slow machine: one core shared with two busy loops" taskset -c "$core" -- \
-    "${window_and_program[@]}" --parallel 1 || failed=1
-stop_busy_loops
+slow_machine() {
+    # The first core this may run on (taskset -c 0,1 bash scripts/check_speeds.sh keeps to core
+    # 0). Each busy loop ends by itself once this script has gone, however it went.
+    local core status=0
+    core=$(taskset -cp $$)
+    core=${core##*: }
+    core=${core%%[,-]*}
+    for _ in 1 2; do
+        taskset -c "$core" bash -c "while kill -0 $$ 2>/dev/null; do :; done" &
+        busy_loops+=($!)
+    done
+    repeat=$slow_repeat leg "a slow machine: one core shared with two busy loops" \
+        taskset -c "$core" -- "${window_and_program[@]}" --parallel 1 || status=1
+    stop_busy_loops
+    return $status
+}
+if wanted slow-machine; then
+    slow_machine || failed=1
+fi
 
 # What a Qt program reads as the double-click interval on a display started as the
 # whole-program tests start theirs (tests/programs/x_session.sh, start_xvfb), with the
@@ -127,8 +144,10 @@ fast_machine() {
     leg "a fast machine: the double-click interval $long_ms ms" -- -L '^program$' \
         --parallel "$cores"
 }
-fast_machine || failed=1
+if wanted fast-machine; then
+    fast_machine || failed=1
+fi
 
-echo "== speed check on $cores cores, each test up to $repeat times in each leg:"
+echo "== speed check on $cores cores:"
 printf '   %s\n' "${results[@]}"
 exit "$failed"

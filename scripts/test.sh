@@ -39,8 +39,10 @@ fi
 if [ "${NUMWIN_SKIP_WINDOWS:-0}" != 1 ]; then
     bash scripts/check_windows.sh build
 fi
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
-# The window and whole-program tests again, one at a time, at twice the cores, on one starved core
+# The window and whole-program tests (labels window and program) run in the speed check's legs,
+# one of them as here at full width; the ordinary run takes the rest.
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" -LE '^(window|program)$'
+# The window and whole-program tests one at a time, at twice the cores, on one starved core
 # and with a long double-click interval, each leg's time and result said.
 bash scripts/check_speeds.sh build
 if [ -s build/cross_left_out ]; then
