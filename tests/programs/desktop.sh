@@ -72,23 +72,19 @@ declare -A notice_text=(
 # does, and waits until it holds them.
 case $session in
 sway)
-    # Each run of wtype makes a virtual keyboard of its own, and takes it away as it ends. A
-    # headless sway's seat has no other: the program is given a keyboard as the run's comes, and
-    # a key sent before it has bound it is lost. wtype cannot wait for a state in the midst of a
-    # run, so each run waits 300 ms before its first key and sends the keys 120 ms apart, as a
-    # user types them; after the run, every key pressed must have reached the program, which
-    # names a lost key where it happens. (Two ways without the wait were tried, on one core
-    # beside two busy loops: a keyboard kept for the whole session, so that the program always
-    # has one, made sway leave and enter the window as each run's keyboard came, and Qt then now
-    # and again put the focus elsewhere, 1 run in 20 to 50; asking sway's tree for the focused
-    # window before each run did the same. With the wait, 36 runs of 36 passed.)
+    # A virtual keyboard kept for the whole session (start_sway_keyboard), so that the program
+    # keeps the keyboard and its focused control between runs of wtype; each run's own keyboard
+    # gets its keymap to the program before its first key, as the seat has one already. Key
+    # repeat is off in the session (start_sway): a starved program that took a key's release
+    # late would otherwise repeat the key itself. After each run every key pressed must have
+    # reached the program, which names a lost key where it happens.
     keys() {
-        local key arguments=(-s 300) before
+        local key arguments=() before
         for key in "$@"; do
             if [[ $key == *+* ]]; then
-                arguments+=(-M "${key%+*}" -k "${key##*+}" -m "${key%+*}" -s 120)
+                arguments+=(-M "${key%+*}" -k "${key##*+}" -m "${key%+*}")
             else
-                arguments+=(-k "$key" -s 120)
+                arguments+=(-k "$key")
             fi
         done
         before=$(key_presses)
@@ -291,6 +287,13 @@ placed_on() { # SIZE
 # --- The session ---------------------------------------------------------------------------
 
 
+# A virtual keyboard on sway's seat for the whole session (wtype waiting a thousand seconds, ended
+# with the session), made before the program starts: a headless sway's seat has none of its own.
+start_sway_keyboard() {
+    wtype -s 1000000 &
+    sway_keyboard=$!
+}
+
 # The place of the program's window on sway: its client area's top left corner and size, once
 # it is a native (xdg_shell) window with the program's name as its application id.
 sway_window() {
@@ -326,18 +329,11 @@ sway)
     start_sway
     # Controls are found by their accessible names.
     start_accessibility_bus
-    trap 'status=$?; stop_buses; stop_wayland_session "$status"' EXIT
-    # Each run of wtype makes a keyboard and takes it away, and between runs AT-SPI shows no
-    # control with the focus: here the Tabs from the control before are counted.
-    declare -A sway_tabs=([quadcheck:Нарисовать]=8 ["rowsort:Заданная матрица N*M"]=3
-        [rowsort:Вычислить]=2 [sumtable:Выполнить!]=3)
-    tab_to() { # NAME
-        local tabs=() count=${sway_tabs[$name:$1]:-0}
-        while ((${#tabs[@]} < count)); do tabs+=(Tab); done
-        ((count == 0)) || keys "${tabs[@]}"
-    }
+    start_sway_keyboard
+    trap 'status=$?; stop_buses; stop_wayland_session "$status" $sway_keyboard' EXIT
     start_wayland_program
     wait_for "sway to show the program as a native window named $name" 10 sway_window
+    wait_for "sway to give the program the keyboard" 10 keyboard_entered
     ;;
 mutter)
     start_mutter

@@ -57,8 +57,10 @@ start_sway() { # [WIDTHxHEIGHT]
     else
         make_compositor_runtime
     fi
-    printf 'output HEADLESS-1 resolution %s\nxwayland disable\n' "${1:-1280x800}" \
-        >"$compositor_runtime/config"
+    # Key repeat off: keys come from tools, and a starved client that takes a release late would
+    # repeat the key on its own.
+    printf 'output HEADLESS-1 resolution %s\nxwayland disable\ninput type:keyboard repeat_rate 0\n' \
+        "${1:-1280x800}" >"$compositor_runtime/config"
     "${as[@]}" env -i PATH="$PATH" HOME="$compositor_runtime" XDG_RUNTIME_DIR="$compositor_runtime" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway -c "$compositor_runtime/config" >"$work/compositor.log" 2>&1 &
