@@ -52,8 +52,17 @@ def rectangle(node):
     return f"{x - left} {y - top} {width} {height}"
 
 
+# Roles by the names of pyatspi's constants (ROLE_PUSH_BUTTON: push_button), which stay the same
+# where the accessibility bus's own role names change (at-spi2-core on Debian 13 calls a push
+# button "button").
+ROLE_NAMES = {}
+for _constant in sorted((n for n in dir(pyatspi) if n.startswith("ROLE_")), reverse=True):
+    if isinstance(getattr(pyatspi, _constant), int):
+        ROLE_NAMES.setdefault(getattr(pyatspi, _constant), _constant[len("ROLE_"):].lower())
+
+
 def role_name(node):
-    return node.getRoleName().replace(" ", "_")
+    return ROLE_NAMES.get(node.getRole(), node.getRoleName().replace(" ", "_"))
 
 
 def focused(window):
