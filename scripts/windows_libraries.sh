@@ -17,9 +17,10 @@ origin_of() { # PACKAGE
         mine && $2 ~ /^[a-z]+:\/\// { split($3, s, "/"); print $2, s[1]; exit }'
 }
 
-# The source package's version as installed, e.g. 2:6.2.1+dfsg1-1.1 for libgmp-dev.
+# The source package's version as installed for this machine's own architecture, e.g.
+# 2:6.2.1+dfsg1-1.1 for libgmp-dev (the cross check installs it for other architectures too).
 source_version_of() { # BINARY_PACKAGE
-    dpkg-query -W -f='${source:Version}' "$1"
+    dpkg-query -W -f='${source:Version}' "$1:$(dpkg --print-architecture)"
 }
 
 fetch_sources() { # WORKDIR
