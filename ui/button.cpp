@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 TButton::TButton(TForm& form, const TBounds& bounds, const std::string& caption,
                  std::function<void()> onClick, const TButtonStyle& style)
@@ -31,8 +34,22 @@ std::string TButton::Caption() const { return Button()->text().toStdString(); }
 
 QPushButton* TButton::Button() const { return static_cast<QPushButton*>(Widget()); }
 
+namespace {
+
+// The style's close glyph; a style that takes it from an icon theme the system lacks (Breeze
+// without breeze-icon-theme, as in a minimal Debian 13) draws none, and then Fusion's, which Qt
+// carries within itself, stands in.
+QIcon CloseGlyph() {
+    QIcon glyph = QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton);
+    if (!glyph.pixmap(16).isNull())
+        return glyph;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    return fusion ? fusion->standardIcon(QStyle::SP_DialogCloseButton) : glyph;
+}
+
+} // namespace
+
 TBitBtn::TBitBtn(TForm& form, const TBounds& bounds)
     : TButton(form, bounds, "&Close", [&form] { form.Close(); }) {
-    Button()->setIcon(ReadableGlyph(
-        QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton), Button()->palette()));
+    Button()->setIcon(ReadableGlyph(CloseGlyph(), Button()->palette()));
 }
