@@ -9,9 +9,14 @@ set -euo pipefail
 
 source "$(dirname "$0")/x_session.sh"
 
-[ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /nonexistent)/platformthemes/libqgtk3.so" ] || {
-    echo "SKIP: Qt's gtk3 platform theme (Debian's qt6-gtk-platformtheme) is not installed"
-    exit 0
+# Qt's plugin folder, from whichever of Qt's tools is on the machine (qtpaths6 is on PATH on
+# Debian 12, in Qt's own bin folder only on Debian 13).
+plugins=$({ qtpaths6 --query QT_INSTALL_PLUGINS || /usr/lib/qt6/bin/qtpaths --query QT_INSTALL_PLUGINS ||
+    qmake6 -query QT_INSTALL_PLUGINS; } 2>/dev/null | head -n 1)
+[ -n "$plugins" ] || fail "cannot tell where Qt's plugins are (qtpaths6, qtpaths, qmake6)"
+[ -e "$plugins/platformthemes/libqgtk3.so" ] || {
+    echo "SKIPPED: Qt's gtk3 platform theme (Debian's qt6-gtk-platformtheme) is not installed"
+    exit 77
 }
 start_xvfb
 shots=${NUMWIN_STYLE_SHOTS:-$work}
