@@ -15,16 +15,14 @@
 #
 # The window tests are left out of the last leg: they run on Qt's offscreen platform, which takes
 # no interval from a desktop, and their clicks carry QTest's own timestamps, half a second apart.
-# The slow machine's leg runs each test once: each of its repetitions costs three times one of the
-# one-at-a-time leg, which repeats the same tests in the same order. NUMWIN_SPEEDS_REPEAT=N runs
-# each test up to N times in every leg instead. NUMWIN_SPEEDS_LEGS names the legs to run (all
-# unless given): one-at-a-time, twice-the-cores, slow-machine, fast-machine.
+# NUMWIN_SPEEDS_REPEAT=N runs each test up to N times in every leg instead of twice.
+# NUMWIN_SPEEDS_LEGS names the legs to run (all unless given): one-at-a-time, twice-the-cores,
+# slow-machine, fast-machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
 repeat=${NUMWIN_SPEEDS_REPEAT:-2}
-slow_repeat=${NUMWIN_SPEEDS_REPEAT:-1}
 legs=" ${NUMWIN_SPEEDS_LEGS:-one-at-a-time twice-the-cores slow-machine fast-machine} "
 wanted() { [[ $legs == *" $1 "* ]]; } # LEG
 long_ms=3000
@@ -52,6 +50,9 @@ trap 'exit 143' TERM
 # leg NAME COMMAND-PREFIX... -- CTEST-ARGS...: runs the labelled tests with CTEST-ARGS, after the
 # prefix (such as taskset), and says how long it took and how it ended.
 results=()
+times_said() {
+    if [ "$repeat" = 1 ]; then echo "each test once"; else echo "each test up to $repeat times"; fi
+}
 leg() {
     local name=$1 prefix=() start status=0 seconds outcome
     shift
@@ -60,7 +61,7 @@ leg() {
         shift
     done
     shift
-    echo "== speed check, leg «$name» on $cores cores: each test up to $repeat times"
+    echo "== speed check, leg «$name» on $cores cores: $(times_said)"
     start=$(date +%s)
     "${prefix[@]}" ctest --test-dir "$build" --output-on-failure --no-tests=error \
         --repeat until-fail:"$repeat" "$@" || status=$?
@@ -68,7 +69,7 @@ leg() {
     outcome=passed
     [ "$status" = 0 ] || outcome="FAILED (ctest status $status)"
     echo "== speed check, leg «$name»: $outcome in $seconds s on $cores cores"
-    results+=("$name: $outcome in $seconds s, each test up to $repeat times")
+    results+=("$name: $outcome in $seconds s, $(times_said)")
     [ "$status" = 0 ]
 }
 
@@ -94,7 +95,7 @@ slow_machine() {
         taskset -c "$core" bash -c "while kill -0 $$ 2>/dev/null; do :; done" &
         busy_loops+=($!)
     done
-    repeat=$slow_repeat leg "a slow machine: one core shared with two busy loops" \
+    leg "a slow machine: one core shared with two busy loops" \
         taskset -c "$core" -- "${window_and_program[@]}" --parallel 1 || status=1
     stop_busy_loops
     return $status
