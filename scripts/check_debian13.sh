@@ -26,7 +26,7 @@ mirror=${NUMWIN_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${NUMWIN_DEBIAN_SECURITY:-http://deb.debian.org/debian-security}
 work=$(mktemp -d /var/tmp/numwin-debian13.XXXXXX)
 root=$work/root
-mounts=(proc sys dev)
+mounts=(proc sys dev) # under $root, which is itself a mount (below)
 
 cleanup() {
     local status=$?
@@ -35,9 +35,12 @@ cleanup() {
             $sudo umount -R "$root/$m" || $sudo umount -R -l "$root/$m" || true
         fi
     done
+    if mountpoint -q "$root"; then
+        $sudo umount "$root" || $sudo umount -l "$root" || true
+    fi
     # Removed only when nothing is mounted in it any more; --one-file-system besides, so that a
     # mount left behind is never emptied.
-    if findmnt -rno TARGET | grep -q "^$root/"; then
+    if findmnt -rno TARGET | grep -qE "^$root(/|$)"; then
         echo "check_debian13: still mounted under $root; left in place" >&2
     else
         $sudo rm -rf --one-file-system "$work"
@@ -53,6 +56,11 @@ $sudo mmdebstrap --quiet --variant=minbase --include=git,sudo,ca-certificates tr
 $sudo cp /etc/resolv.conf "$root/etc/resolv.conf"
 $sudo git clone --quiet "$PWD" "$root/numwin"
 
+# The system's root is a mount of its own, as a machine's or a container's is: util-linux 2.41's
+# unshare --mount (which the Orca checks use for a PID namespace of their own) makes "/" private
+# first, and fails with "cannot change root filesystem propagation" where "/" is no mount.
+$sudo mount --bind "$root" "$root"
+$sudo mount --make-private "$root"
 $sudo mount -t proc proc "$root/proc"
 $sudo mount -t sysfs sys "$root/sys"
 $sudo mount --rbind /dev "$root/dev"

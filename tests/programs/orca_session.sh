@@ -15,7 +15,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 # The status that tells ctest the check was skipped: this machine makes no namespaces for this
 # user (user.max_user_namespaces is 0, or a security module refuses them), so Orca would meet the
-# user's other Orcas.
+# user's other Orcas. With CI=true the check fails instead.
 readonly skipped=77
 # Orca's whole debug log; what it said goes to speech.log after a failure, for x_session.sh to show.
 orca_log=$work/orca-debug.txt
@@ -116,9 +116,13 @@ mutter_managed() {
 # Xvfb, the window manager (openbox, or mutter as GNOME's X11 window manager when
 # orca_window_manager is mutter), the buses and Orca, which has said that it started.
 start_orca() {
-    "${alone[@]}" true 2>/dev/null || {
-        echo "SKIPPED ($name): no PID namespace for this user (${alone[*]} fails), and Orca" \
-            "would meet this user's other Orcas"
+    local why
+    why=$("${alone[@]}" true 2>&1) || {
+        why="no PID namespace for this user (${alone[*]}: ${why//$'\n'/; })"
+        why+=", and Orca would meet this user's other Orcas"
+        # CI=true, as .ci/run sets it: a check left out fails the run instead of passing unseen.
+        [ "${CI:-}" != true ] || fail "$why"
+        echo "SKIPPED ($name): $why"
         exit $skipped
     }
     # The notices in the language of the program's Russian locale.
