@@ -287,11 +287,20 @@ placed_on() { # SIZE
 # --- The session ---------------------------------------------------------------------------
 
 
-# A virtual keyboard on sway's seat for the whole session (wtype waiting a thousand seconds, ended
-# with the session), made before the program starts: a headless sway's seat has none of its own.
+# A virtual keyboard on sway's seat for the whole session, there before the program starts: a
+# headless sway's seat has none of its own. wtype keeps its keyboard while it waits for text to
+# type on a pipe; this script holds the pipe's other end, so the keyboard goes with the script.
 start_sway_keyboard() {
-    wtype -s 1000000 &
+    mkfifo "$work/keyboard"
+    wtype - <"$work/keyboard" >"$work/wtype.log" 2>&1 &
     sway_keyboard=$!
+    exec {keyboard_pipe}>"$work/keyboard"
+    wait_for "sway to have wtype's virtual keyboard" 10 sway_has_keyboard
+}
+sway_has_keyboard() {
+    swaymsg -t get_inputs | jq -e 'any(.[]; .type == "keyboard")' >/dev/null && return 0
+    running "$sway_keyboard" || not_yet="wtype ended: $(tail -c 300 "$work/wtype.log")"
+    return 1
 }
 
 # The place of the program's window on sway: its client area's top left corner and size, once
