@@ -30,13 +30,7 @@ misses_folder=${NUMWIN_ORCA_MISSES:-}
 heard_all() { heard_lines=$(speech | wc -l); }
 
 # Whether Orca says TEXT within SECONDS, without failing the script when it does not.
-heard_within() { # SECONDS TEXT
-    local deadline=$(($(now_ms) + $1 * 1000))
-    until heard "$2"; do
-        [ "$(now_ms)" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+heard_within() { within "$1" heard "$2"; } # SECONDS TEXT
 
 # Notes a miss, keeping the lines of Orca's log since LINE.
 missed() { # WHAT LINE

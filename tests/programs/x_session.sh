@@ -49,20 +49,26 @@ trap cleanup EXIT
 # The time in milliseconds (bash writes the seconds' fraction after the locale's decimal sign).
 now_ms() { echo $((${EPOCHREALTIME/[.,]/} / 1000)); }
 
-# wait_for DESCRIPTION SECONDS COMMAND...: runs COMMAND until it succeeds, a tenth of a second
-# apart, and fails the test if it has not within SECONDS: "waited SECONDS s for DESCRIPTION".
-# COMMAND runs in this shell, so it may set variables for the caller: it may leave in not_yet
-# what it saw last, which the failure then adds, and in last_look what it compares its next look
-# with (both start empty).
+# within SECONDS COMMAND...: runs COMMAND until it succeeds, a tenth of a second apart, and says
+# whether it did within SECONDS. COMMAND runs in this shell, so it may set variables for the
+# caller: it may leave in not_yet what it saw last, and in last_look what it compares its next
+# look with (both start empty).
+within() {
+    local deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    not_yet='' last_look=''
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# wait_for DESCRIPTION SECONDS COMMAND...: within's wait, failing the test if COMMAND has not
+# succeeded within SECONDS: "waited SECONDS s for DESCRIPTION", and what not_yet says.
 wait_for() {
     local what=$1 seconds=$2
     shift 2
-    local deadline=$(($(now_ms) + seconds * 1000))
-    not_yet='' last_look=''
-    until "$@"; do
-        [ "$(now_ms)" -lt "$deadline" ] || fail "waited $seconds s for $what${not_yet:+; $not_yet}"
-        sleep 0.1
-    done
+    within "$seconds" "$@" || fail "waited $seconds s for $what${not_yet:+; $not_yet}"
 }
 
 # Process PID's state (R running, S asleep, D waiting for the disk, Z ended, ...) and the user
