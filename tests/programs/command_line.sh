@@ -48,6 +48,9 @@ starts() {
     while [ "$1" != "--" ]; do settings+=("$1"); shift; done
     shift
     [ "$sign" != drawn ] || settings+=("QT_LOGGING_RULES=qt.widgets.painting=true")
+    # Emptied here first: the background shell empties it only once it runs, and until then the
+    # last case's painting line would pass for this one's.
+    : >"$work/err"
     env "${settings[@]}" "$program" "$@" >/dev/null 2>"$work/err" &
     local app=$!
     wait_for "$case: the program to show that it started (sign: $sign)" 30 started "$sign" "$app"

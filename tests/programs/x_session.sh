@@ -237,6 +237,9 @@ start_openbox() {
 start_accessibility_bus() {
     [ -z "${bus_launcher:-}" ] || return 0
     mkdir -p "$work/bus"
+    # Gone first, as in start_xvfb: the background shell empties the file only once it runs, and
+    # until then a second session would read the address of the first one's bus, ended.
+    rm -f "$work/bus/address"
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus/address" \
         2>"$work/bus/dbus.log" &
     session_bus=$!
@@ -244,8 +247,7 @@ start_accessibility_bus() {
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus/address")
     export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     # The address is printed once the bus listens; at-spi-bus-launcher gives up at once on a bus
-    # that does not answer yet (seen once with 30 checks at a time: "Failed to connect to session
-    # bus"), so it starts once the bus has answered a call.
+    # that does not answer, so it starts once the bus has answered a call.
     wait_for "the D-Bus session bus to answer" 20 session_bus_answers
     XDG_RUNTIME_DIR=$work/bus /usr/libexec/at-spi-bus-launcher --launch-immediately \
         >"$work/bus/launcher.log" 2>&1 &
