@@ -49,7 +49,7 @@ trap 'exit 143' TERM
 
 # leg NAME COMMAND-PREFIX... -- CTEST-ARGS...: runs the labelled tests with CTEST-ARGS, after the
 # prefix (such as taskset), and says how long it took and how it ended.
-results=()
+results=() failures=()
 times_said() {
     if [ "$repeat" = 1 ]; then echo "each test once"; else echo "each test up to $repeat times"; fi
 }
@@ -64,10 +64,16 @@ leg() {
     echo "== speed check, leg «$name» on $cores cores: $(times_said)"
     start=$(date +%s)
     "${prefix[@]}" ctest --test-dir "$build" --output-on-failure --no-tests=error \
-        --repeat until-fail:"$repeat" "$@" || status=$?
+        --repeat until-fail:"$repeat" "$@" 2>&1 | tee "$scratch/leg.log" || status=$?
     seconds=$(($(date +%s) - start))
     outcome=passed
-    [ "$status" = 0 ] || outcome="FAILED (ctest status $status)"
+    if [ "$status" != 0 ]; then
+        outcome="FAILED (ctest status $status)"
+        # ctest's list of the failed tests and the whole-program checks' own "FAIL (...)"
+        # lines, said again in the summary: a long log's end is what is read first.
+        failures+=("in «$name»:" "$(grep -E '^(FAIL \(|[[:space:]]+[0-9]+ - )' "$scratch/leg.log" |
+            grep -v ' (Skipped)$')")
+    fi
     echo "== speed check, leg «$name»: $outcome in $seconds s on $cores cores"
     results+=("$name: $outcome in $seconds s, $(times_said)")
     [ "$status" = 0 ]
@@ -151,4 +157,8 @@ fi
 
 echo "== speed check on $cores cores:"
 printf '   %s\n' "${results[@]}"
+if [ "${#failures[@]}" != 0 ]; then
+    echo "== speed check, what failed:"
+    printf '%s\n' "${failures[@]}"
+fi
 exit "$failed"
