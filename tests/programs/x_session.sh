@@ -244,22 +244,13 @@ start_accessibility_bus() {
         2>"$work/bus/dbus.log" &
     session_bus=$!
     wait_for "the D-Bus session bus to start" 20 test -s "$work/bus/address"
+    # dbus-daemon prints its address once it listens: the launcher may connect at once.
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus/address")
     export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    # The address is printed once the bus listens; at-spi-bus-launcher gives up at once on a bus
-    # that does not answer, so it starts once the bus has answered a call.
-    wait_for "the D-Bus session bus to answer" 20 session_bus_answers
     XDG_RUNTIME_DIR=$work/bus /usr/libexec/at-spi-bus-launcher --launch-immediately \
         >"$work/bus/launcher.log" 2>&1 &
     bus_launcher=$!
     wait_for "the accessibility bus to start" 20 accessibility_bus_up
-}
-session_bus_answers() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-        org.freedesktop.DBus.GetId >/dev/null 2>&1 && return 0
-    running "$session_bus" ||
-        not_yet="the D-Bus session bus ended: $(tail -c 300 "$work/bus/dbus.log")"
-    return 1
 }
 # Asked without starting it: the session bus would start an accessibility bus of its own for a
 # call to it, with its socket in the user's shared folder.
